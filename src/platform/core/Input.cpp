@@ -1,0 +1,53 @@
+#include "platform/core/Input.h"
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+void InputState::QueueKey(KeyCode key, bool down) {
+  queue_.push_back({Event::Kind::Key, key, down, {}});
+}
+void InputState::QueuePointer(Vec2 position, bool down) {
+  queue_.push_back({Event::Kind::PointerButton, KeyCode::None, down, position});
+}
+void InputState::QueuePointerMove(Vec2 position) {
+  queue_.push_back({Event::Kind::PointerMove, KeyCode::None, false, position});
+}
+
+void InputState::ApplyQueued() {
+  down_.fill(false);
+  up_.fill(false);
+  pointerDown_ = pointerUp_ = false;
+  for (const Event& e : queue_) {
+    switch (e.kind) {
+      case Event::Kind::Key: {
+        size_t i = Index(e.key);
+        if (e.down && !held_[i]) down_[i] = true;
+        if (!e.down && held_[i]) up_[i] = true;
+        held_[i] = e.down;
+        break;
+      }
+      case Event::Kind::PointerButton:
+        pointer_ = e.position;
+        if (e.down && !pointerHeld_) pointerDown_ = true;
+        if (!e.down && pointerHeld_) pointerUp_ = true;
+        pointerHeld_ = e.down;
+        break;
+      case Event::Kind::PointerMove:
+        pointer_ = e.position;
+        break;
+    }
+  }
+  queue_.clear();
+}
+
+InputState& Input::state() { return Engine::Current().input(); }
+bool Input::GetKey(KeyCode k) { return state().GetKey(k); }
+bool Input::GetKeyDown(KeyCode k) { return state().GetKeyDown(k); }
+bool Input::GetKeyUp(KeyCode k) { return state().GetKeyUp(k); }
+bool Input::pointerHeld() { return state().pointerHeld(); }
+bool Input::pointerDown() { return state().pointerDown(); }
+bool Input::pointerUp() { return state().pointerUp(); }
+Vec2 Input::pointerPosition() { return state().pointerPosition(); }
+
+}  // namespace engine

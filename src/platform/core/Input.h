@@ -1,0 +1,65 @@
+#pragma once
+// Keys and the pointer (mouse or touch, whichever moved last) as seen during one frame. Devices
+// and test scripts queue events; the engine applies the queue at the start of each frame, so
+// "went down this frame" holds for exactly one frame.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+enum class KeyCode : uint16_t {
+  None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  Space, Return, Escape, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count
+};
+
+class InputState {
+ public:
+  void QueueKey(KeyCode key, bool down);
+  // Pointer position in window pixels, origin at the top left, y downwards.
+  void QueuePointer(Vec2 position, bool down);
+  void QueuePointerMove(Vec2 position);
+  void ApplyQueued();  // called by the engine at the start of a frame
+
+  bool GetKey(KeyCode k) const { return held_[Index(k)]; }
+  bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
+  bool GetKeyUp(KeyCode k) const { return up_[Index(k)]; }
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerDown() const { return pointerDown_; }
+  bool pointerUp() const { return pointerUp_; }
+  Vec2 pointerPosition() const { return pointer_; }
+
+ private:
+  struct Event {
+    enum class Kind : uint8_t { Key, PointerButton, PointerMove } kind;
+    KeyCode key;
+    bool down;
+    Vec2 position;
+  };
+  static size_t Index(KeyCode k) { return static_cast<size_t>(k); }
+  static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+  std::vector<Event> queue_;
+  std::array<bool, kKeys> held_{}, down_{}, up_{};
+  bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
+  Vec2 pointer_{};
+};
+
+// Game-facing reads of the current engine's input.
+class Input {
+ public:
+  static bool GetKey(KeyCode k);
+  static bool GetKeyDown(KeyCode k);
+  static bool GetKeyUp(KeyCode k);
+  static bool pointerHeld();
+  static bool pointerDown();
+  static bool pointerUp();
+  static Vec2 pointerPosition();
+  static InputState& state();
+};
+
+}  // namespace engine

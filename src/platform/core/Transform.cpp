@@ -1,0 +1,106 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+namespace {
+uint64_t g_transformClock = 0;  // shared so versions of different transforms are comparable
+float SafeInverse(float s) { return std::fabs(s) > 1e-12f ? 1.0f / s : 0.0f; }
+}  // namespace
+
+void Transform::Touch() { version_ = ++g_transformClock; }
+
+uint64_t Transform::worldVersion() const {
+  uint64_t v = version_;
+  for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->version_);
+  return v;
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  owner_.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::childCount() const { return static_cast<int>(owner_.children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+  const auto& c = owner_.children();
+  if (index < 0 || index >= static_cast<int>(c.size())) return nullptr;
+  return &c[index]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  GameObject* g = owner_.FindChild(path);
+  return g ? &g->transform() : nullptr;
+}
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+  Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
+  p = p.Rotated(localRotation_) + localPosition_.xy();
+  const Transform* par = parent();
+  return par ? par->TransformPoint(p) : p;
+}
+
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+  const Transform* par = parent();
+  Vec2 q = par ? par->InverseTransformPoint(world) : world;
+  q = (q - localPosition_.xy()).Rotated(-localRotation_);
+  return {q.x * SafeInverse(localScale_.x), q.y * SafeInverse(localScale_.y)};
+}
+
+Vec3 Transform::position() const {
+  const Transform* par = parent();
+  if (!par) return localPosition_;
+  Vec2 w = par->TransformPoint(localPosition_.xy());
+  return {w.x, w.y, par->position().z + localPosition_.z};
+}
+
+void Transform::setPosition(Vec3 world) {
+  const Transform* par = parent();
+  if (!par) {
+    setLocalPosition(world);
+    return;
+  }
+  Vec2 l = par->InverseTransformPoint(world.xy());
+  setLocalPosition({l.x, l.y, world.z - par->position().z});
+}
+
+float Transform::rotation() const {
+  float r = localRotation_;
+  for (const Transform* p = parent(); p; p = p->parent()) r += p->localRotation_;
+  return r;
+}
+
+void Transform::setRotation(float worldDegrees) {
+  const Transform* par = parent();
+  setLocalRotation(par ? worldDegrees - par->rotation() : worldDegrees);
+}
+
+void Transform::SetWorldPose(Vec2 position, float rotationDegrees) {
+  const Transform* par = parent();
+  if (!par) {
+    localPosition_ = {position.x, position.y, localPosition_.z};
+    localRotation_ = rotationDegrees;
+  } else {
+    Vec2 l = par->InverseTransformPoint(position);
+    localPosition_ = {l.x, l.y, localPosition_.z};
+    localRotation_ = rotationDegrees - par->rotation();
+  }
+  Touch();
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (const Transform* p = parent(); p; p = p->parent()) {
+    s.x *= p->localScale_.x;
+    s.y *= p->localScale_.y;
+    s.z *= p->localScale_.z;
+  }
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Position, rotation about z (degrees, counter-clockwise) and scale of a GameObject, local to its
+// parent. World values compose through the parent chain; setting a world value solves for the
+// local one. Every change bumps a version so physics can tell a moved object from one it moved.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  // A direct child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  float rotation() const;  // world, degrees
+  void setRotation(float worldDegrees);
+  Vec3 lossyScale() const;
+  // Position and rotation in one go (what physics writes back after a step).
+  void SetWorldPose(Vec2 position, float rotationDegrees);
+
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+  Vec2 TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }
+  Vec2 InverseTransformDirection(Vec2 world) const { return world.Rotated(-rotation()); }
+  Vec2 right() const { return TransformDirection({1, 0}); }
+  Vec2 up() const { return TransformDirection({0, 1}); }
+  void Translate(Vec2 worldDelta) { setPosition(position() + Vec3(worldDelta)); }
+  void Rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
+
+  // Increases on every change of this transform or of any ancestor.
+  uint64_t worldVersion() const;
+
+ private:
+  void Touch();
+  GameObject& owner_;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  uint64_t version_ = 0;
+};
+
+}  // namespace engine
