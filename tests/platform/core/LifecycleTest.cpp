@@ -25,8 +25,8 @@ class Reader : public Probe {
 };
 
 TEST(Lifecycle, SceneLoadAwakesEveryComponentBeforeAnyStart) {
+  Journal j;  // outlives the engine, whose teardown still writes OnDestroy lines
   engine::Engine e;
-  Journal j;
   Reader* a = nullptr;
   e.RegisterScene("Level", [&](engine::Scene&) {
     a = engine::GameObject::Create("A")->AddComponent<Reader>(j, "a");
@@ -47,8 +47,8 @@ TEST(Lifecycle, SceneLoadAwakesEveryComponentBeforeAnyStart) {
 }
 
 TEST(Lifecycle, ExecutionOrderDecidesStartAndUpdate) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   e.SetExecutionOrder<HudProbe>(-100);
   e.RegisterScene("Main", [&](engine::Scene&) {
     // The controller is built first; the HUD must still start (and update) before it.
@@ -69,8 +69,8 @@ TEST(Lifecycle, ExecutionOrderDecidesStartAndUpdate) {
 }
 
 TEST(Lifecycle, ActivationChangesCallOnEnableAndOnDisable) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   auto* parent = engine::GameObject::Create("P");
   parent->AddComponent<Probe>(j, "p");
   auto* first = engine::GameObject::Create("A", parent);
@@ -103,8 +103,8 @@ TEST(Lifecycle, ActivationChangesCallOnEnableAndOnDisable) {
 }
 
 TEST(Lifecycle, ObjectsBuiltInactiveWakeOnFirstActivation) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   e.RegisterScene("Level", [&](engine::Scene&) {
     auto* hidden = engine::GameObject::Create("Hidden");
     hidden->AddComponent<Probe>(j, "h");
@@ -122,8 +122,8 @@ TEST(Lifecycle, ObjectsBuiltInactiveWakeOnFirstActivation) {
 }
 
 TEST(Lifecycle, SetActiveOnAnAwakeObjectDuringABuildStillNotifies) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   auto* existing = engine::GameObject::Create("Existing");
   existing->AddComponent<Probe>(j, "x");
   e.RegisterTemplate("Switch", [&](engine::GameObject& root) {
@@ -152,8 +152,8 @@ class Spawner : public Probe {
 };
 
 TEST(Lifecycle, InstantiateWakesAtOnceAndStartsBeforeTheFirstUpdate) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   e.RegisterTemplate("Crate", [&](engine::GameObject& root) {
     root.AddComponent<Probe>(j, "crate");
     engine::GameObject::Create("Lid", &root)->AddComponent<Probe>(j, "lid");

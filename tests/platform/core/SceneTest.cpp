@@ -23,8 +23,8 @@ class Demolisher : public engine::Component {
 };
 
 TEST(Destroy, RefTurnsAbsentAtTheEndOfTheFrame) {
+  Journal j;  // outlives the engine, whose teardown still writes OnDestroy lines
   engine::Engine e;
-  Journal j;
   auto* victim = engine::GameObject::Create("Victim");
   engine::Ref<Probe> body = victim->AddComponent<Probe>(j, "v");
   engine::Ref<Probe> arm = engine::GameObject::Create("Arm", victim)->AddComponent<Probe>(j, "arm");
@@ -45,8 +45,8 @@ TEST(Destroy, RefTurnsAbsentAtTheEndOfTheFrame) {
 }
 
 TEST(Destroy, AComponentAloneOrAfterADelay) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   auto* g = engine::GameObject::Create("G");
   engine::Ref<Probe> p = g->AddComponent<Probe>(j, "p");
   engine::Object::Destroy(p.get());
@@ -64,8 +64,8 @@ TEST(Destroy, AComponentAloneOrAfterADelay) {
 }
 
 TEST(Scenes, LoadAtTheEndOfTheFrameDropsOldRefsAndKeepsDontDestroyOnLoad) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   engine::Ref<Probe> scenery, keeper, keeperChild;
   e.RegisterScene("Home", [&](engine::Scene&) {
     scenery = engine::GameObject::Create("Scenery")->AddComponent<Probe>(j, "scenery");
@@ -107,8 +107,8 @@ class Messy : public engine::Component {
 };
 
 TEST(Scenes, OnDestroyThatSpawnsOrDestroysDuringUnloadIsCleanedUp) {
-  engine::Engine e;
   Journal j;
+  engine::Engine e;
   engine::Ref<Messy> messy;
   e.RegisterScene("A", [&](engine::Scene&) {
     messy = engine::GameObject::Create("Messy")->AddComponent<Messy>();
