@@ -76,9 +76,15 @@ TEST(Sequences, StopWhenTheirObjectIsDeactivatedOrTheirComponentDestroyed) {
   e.RunFrames(3);
   EXPECT_EQ(t->ticks, 4) << "stopped for good, not paused";
 
+  engine::CoroutineId id = t->StartCoroutine(t->Tick());
+  e.RunFrame();
+  t->StopCoroutine(id);
+  e.RunFrames(2);
+  EXPECT_EQ(t->ticks, 6) << "StopCoroutine ends just that sequence";
+
   t->StartCoroutine(t->Tick());
   e.RunFrame();
-  EXPECT_EQ(t->ticks, 6);
+  EXPECT_EQ(t->ticks, 8);
   engine::Object::Destroy(t);
   e.RunFrames(3);
   EXPECT_EQ(engine::GameObject::Find("Parent/T")->components().size(), 0u);
