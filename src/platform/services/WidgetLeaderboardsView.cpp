@@ -15,11 +15,12 @@ void WidgetLeaderboardsView::Open(const Content& content, std::function<void()> 
   Close();
   const float rowHeight = 78;
   const int rows = static_cast<int>(content.leaderboards.size());
-  const float height = std::max(520.0f, 330 + rowHeight * static_cast<float>(rows) + 120);
+  // Title band, the rows, then the achievements line and the button at the bottom.
+  const float height = 190 + rowHeight * static_cast<float>(rows) + 300;
   GameObject* root = ServiceWidgets::Overlay(kRootName, kSortingOrder);
   ServiceWidgets::Backdrop(root, Color(0.05f, 0.06f, 0.09f, 0.72f));
   GameObject* panel = ServiceWidgets::Panel("Panel", root, {0.5f, 0.5f}, {0, 0}, {1100, height},
-                                            Color::Hex(0xFFFFFF), Color::Hex(0xF2E6CF));
+                                            Color::Hex(0x4A5BA8), Color::Hex(0x28326A));
   ServiceWidgets::Label(panel, "Title", "LEADERBOARDS", 96, {0.5f, 1}, {0, -50}, {1000, 120});
 
   GameObject* list = ServiceWidgets::Box("Rows", panel, {0.5f, 1}, {0, -190},
@@ -39,7 +40,7 @@ void WidgetLeaderboardsView::Open(const Content& content, std::function<void()> 
   ServiceWidgets::Label(panel, "Achievements",
                         "Achievements unlocked: " + std::to_string(content.achievementsUnlocked) +
                             " / " + std::to_string(content.achievementsTotal),
-                        44, {0.5f, 0}, {0, 200}, {1000, 70});
+                        44, {0.5f, 0}, {0, 205}, {1000, 70});
   close_ = ServiceWidgets::LabelledButton("CloseButton", panel, "CLOSE", {0.5f, 0}, {0, 50},
                                           {340, 120}, Color::Hex(0x3CB371));
   close_->onClick.AddListener([h = std::move(closePressed)] { if (h) h(); });
