@@ -98,6 +98,7 @@ void ContactTracker::Process() {
       if (r.suppressed) {
         if (!p.pendingExit) ++pendingExits_;
         p.pendingExit = true;
+        p.pendingSince = step;
         continue;
       }
       events_.push_back({Kind::Exit, p.trigger, r.lo, r.hi, 0, 0, {}, {}});
@@ -106,18 +107,19 @@ void ContactTracker::Process() {
   }
   rawBatch_.clear();
   if (pendingExits_ == 0) return;
-  // Pairs a type switch separated that did not touch again: they did end.
+  // Box2D finds the pairs of a body that changed type at the end of the next step, and they
+  // touch on the one after: pairs not touching again by then did end.
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     Pair& p = it->second;
-    if (p.pendingExit && p.touching == 0) {
+    if (p.pendingExit && p.touching == 0 && step > p.pendingSince) {
       uint32_t lo = static_cast<uint32_t>(it->first >> 32), hi = static_cast<uint32_t>(it->first);
       events_.push_back({Kind::Exit, p.trigger, lo, hi, 0, 0, {}, {}});
       it = pairs_.erase(it);
+      --pendingExits_;
     } else {
       ++it;
     }
   }
-  pendingExits_ = 0;
 }
 
 void ContactTracker::CollectStays() {

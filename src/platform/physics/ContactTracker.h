@@ -43,6 +43,7 @@ class ContactTracker {
     bool trigger = false;
     bool pendingExit = false;
     uint64_t enteredStep = 0;
+    uint64_t pendingSince = 0;  // step after which the type switch was seen
   };
   struct Event {
     Kind kind;

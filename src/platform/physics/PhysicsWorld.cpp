@@ -77,6 +77,10 @@ void PhysicsWorld::Registry<T>::Remove(T* t, int& index) {
   index = -1;
 }
 
+template struct PhysicsWorld::Registry<Rigidbody2D>;
+template struct PhysicsWorld::Registry<Collider2D>;
+template struct PhysicsWorld::Registry<Joint2D>;
+
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       callbacks_(std::make_unique<Callbacks>(*this)),
@@ -111,7 +115,8 @@ PhysicsWorld::~PhysicsWorld() {
     j->registryIndex_ = -1;
   }
   for (Rigidbody2D* rb : pendingBodies_) rb->world_ = nullptr, rb->queued_ = false;
-  for (Collider2D* c : pendingColliders_) c->world_ = nullptr, c->queued_ = false;
+  for (Collider2D* c : pendingColliders_)
+    if (c) c->world_ = nullptr, c->queued_ = false;
   for (Joint2D* j : pendingJoints_) j->world_ = nullptr, j->queued_ = false;
 }
 
