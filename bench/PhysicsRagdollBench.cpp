@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -130,32 +131,29 @@ void BM_RagdollStep_Engine(benchmark::State& state) {
     r.world->FixedStep(kStep);
   }
 }
-BENCHMARK(BM_RagdollStep_Engine);
+// Min over repetitions: the machine's other load only ever adds time.
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+BENCHMARK(BM_RagdollStep_Engine)->ComputeStatistics("min", Min);
 
 // ---- bare Box2D -------------------------------------------------------------------------------
 
+// Built in the order the engine builds its world (its joint anchor first, then the parts, then
+// the course), with boxes given as outlines, so both worlds start out the same.
 struct RawRagdoll {
   b2World world{b2Vec2(0, -9.81f)};
   std::vector<b2Body*> parts;
 
-  RawRagdoll() {
-    b2PolygonShape box;
-    for (int i = 0; i < kStairs; ++i) {
-      b2BodyDef d;
-      Vec2 c = StairCenter(i);
-      d.position.Set(c.x, c.y);
-      box.SetAsBox(kStairSize.x * 0.5f, kStairSize.y * 0.5f);
-      world.CreateBody(&d)->CreateFixture(&box, 0);
-    }
-    {
-      std::vector<b2Vec2> v;
-      for (Vec2 p : kFloor) v.push_back({p.x, p.y});
-      b2Vec2 prev = v[0] + (v[0] - v[1]), next = v.back() + (v.back() - v[v.size() - 2]);
-      b2ChainShape chain;
-      chain.CreateChain(v.data(), static_cast<int>(v.size()), prev, next);
-      b2BodyDef d;
-      world.CreateBody(&d)->CreateFixture(&chain, 0);
-    }
+  static b2PolygonShape BoxShape(Vec2 size) {
+    Vec2 h = size * 0.5f;
+    b2Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    b2PolygonShape s;
+    s.Set(corners, 4);
+    return s;
+  }
+
+  RawRagdoll(int velocityIterations, int positionIterations) {
+    b2BodyDef groundDef;
+    world.CreateBody(&groundDef);
     for (const Part& p : kParts) {
       b2BodyDef d;
       d.type = b2_dynamicBody;
@@ -164,12 +162,11 @@ struct RawRagdoll {
       b2Body* b = world.CreateBody(&d);
       b2FixtureDef fd;
       b2CircleShape circle;
-      b2PolygonShape rect;
+      b2PolygonShape rect = BoxShape(p.size);
       if (p.round) {
         circle.m_radius = p.size.x * 0.5f;
         fd.shape = &circle;
       } else {
-        rect.SetAsBox(p.size.x * 0.5f, p.size.y * 0.5f);
         fd.shape = &rect;
       }
       fd.density = 1;
@@ -182,6 +179,28 @@ struct RawRagdoll {
       b->SetMassData(&md);
       parts.push_back(b);
     }
+    for (int i = 0; i < kStairs; ++i) {
+      b2BodyDef d;
+      Vec2 c = StairCenter(i);
+      d.position.Set(c.x, c.y);
+      b2FixtureDef fd;
+      b2PolygonShape box = BoxShape(kStairSize);
+      fd.shape = &box;
+      fd.friction = 0.4f;
+      world.CreateBody(&d)->CreateFixture(&fd);
+    }
+    {
+      std::vector<b2Vec2> v;
+      for (Vec2 p : kFloor) v.push_back({p.x, p.y});
+      b2Vec2 prev = v[0] + (v[0] - v[1]), next = v.back() + (v.back() - v[v.size() - 2]);
+      b2ChainShape chain;
+      chain.CreateChain(v.data(), static_cast<int>(v.size()), prev, next);
+      b2FixtureDef fd;
+      fd.shape = &chain;
+      fd.friction = 0.4f;
+      b2BodyDef d;
+      world.CreateBody(&d)->CreateFixture(&fd);
+    }
     for (int i = 0; i < kPartCount; ++i) {
       const Part& p = kParts[i];
       if (p.parent < 0) continue;
@@ -192,6 +211,7 @@ struct RawRagdoll {
       j.upperAngle = p.upper * Mathf::Deg2Rad;
       world.CreateJoint(&j);
     }
+    world.Step(kStep, velocityIterations, positionIterations);  // as the engine's first frame
     Launch();
   }
 
@@ -207,34 +227,13 @@ struct RawRagdoll {
 };
 
 void BM_RagdollStep_RawBox2D(benchmark::State& state) {
-  RawRagdoll r;
+  RawRagdoll r(10, 5);
   int n = 0;
   for (auto _ : state) {
     if (++n % kRelaunchEvery == 0) r.Launch();
     r.world.Step(kStep, 10, 5);
   }
 }
-BENCHMARK(BM_RagdollStep_RawBox2D);
+BENCHMARK(BM_RagdollStep_RawBox2D)->ComputeStatistics("min", Min);
 
 }  // namespace
-namespace {
-void BM_Diag(benchmark::State& state) {
-  EngineRagdoll a(10, 5);
-  RawRagdoll b;
-  for (auto _ : state) {}
-  for (int n = 1; n <= 500; ++n) {
-    if (n % kRelaunchEvery == 0) { a.Launch(); b.Launch(); }
-    a.world->FixedStep(kStep);
-    b.world.Step(kStep, 10, 5);
-    if (n % 25 == 0) {
-      Vec2 pa = a.parts[0]->transform().position().xy();
-      b2Vec2 pb = b.parts[0]->GetPosition();
-      int awA = 0, awB = 0;
-      for (auto* g : a.parts) awA += !g->GetComponent<Rigidbody2D>()->IsSleeping();
-      for (auto* p : b.parts) awB += p->IsAwake();
-      std::printf("%3d engine (%.2f %.2f) awake %d | raw (%.2f %.2f) awake %d contacts raw %d\n", n, pa.x, pa.y, awA, pb.x, pb.y, awB, b.world.GetContactCount());
-    }
-  }
-}
-BENCHMARK(BM_Diag)->Iterations(1);
-}
