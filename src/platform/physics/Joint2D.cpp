@@ -78,7 +78,7 @@ void Joint2D::Build() {
     return;
   }
   Rigidbody2D* own = attachedRigidbody();
-  if (!own || !own->enabled()) {
+  if (!own) {
     Debug::Log("Joint2D on \"" + gameObject().name() + "\" needs a Rigidbody2D on its object");
     queued_ = false;
     return;

@@ -121,8 +121,7 @@ TEST_F(Joints, WheelMotorTurnsTheWheelAtItsSpeedAndDrivesForward) {
       auto* j = body->AddComponent<WheelJoint2D>();
       j->setAnchor({dx, -0.4f});
       j->setConnectedBody(w->GetComponent<Rigidbody2D>());
-      j->setMaxMotorTorque(1000);
-      j->setMotorSpeed(360);
+      j->setMotor({360, 1000});
       j->setUseMotor(true);
       joints.push_back(j);
     }

@@ -6,11 +6,13 @@ namespace {
 
 class LayersAndQueries : public PhysicsTest {
  protected:
-  void SetUp() override {
+  static bool NameLayers() {
     LayerMask::SetLayerName(8, "Player");
     LayerMask::SetLayerName(9, "VEHICLES");
     LayerMask::SetLayerName(10, "GROUND");
+    return true;
   }
+  bool named = NameLayers();
   int player = LayerMask::NameToLayer("Player");
   int vehicles = LayerMask::NameToLayer("VEHICLES");
 };
@@ -37,7 +39,7 @@ TEST_F(LayersAndQueries, IgnoringTwoLayersLetsThemPassAndRestoringSeparatesThem)
   Physics2D::IgnoreLayerCollision(player, vehicles, true);
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(vehicles, player));
   Steps(40);  // the touching pair ends at once: the rider sinks into the car to the ground
-  EXPECT_EQ(log->Count('X'), 1);
+  ASSERT_EQ(log->Count('X'), 1);
   EXPECT_EQ(log->First('X')->other, "Car");
   EXPECT_NEAR(rider->transform().position().y, 0.5f, 0.05f);
   EXPECT_LT(Vec2::Distance(rider->transform().position().xy(), car->transform().position().xy()), 0.1f);
