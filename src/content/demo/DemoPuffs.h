@@ -25,7 +25,7 @@ class DemoPuffs : public engine::Renderer {
     float age, size, spin, rotation;
   };
   std::vector<Puff> puffs_;
-  float untilNext_ = 0.2f;
+  float untilNext_ = 1.6f;  // the first burst is under way at two seconds
 };
 
 }  // namespace game::demo

@@ -43,12 +43,15 @@ void SdlSpriteBatch::Add(const SpriteDraw& d, Vec2 pos, Vec2 size, const SdlSpri
   const float tw = static_cast<float>(slot.textureWidth), th = static_cast<float>(slot.textureHeight);
   const float innerW = static_cast<float>(slot.width - 2), innerH = static_cast<float>(slot.height - 2);
   const float c = std::cos(d.rotation * Mathf::Deg2Rad), s = std::sin(d.rotation * Mathf::Deg2Rad);
+  // Upright quads land on a 1/64 pixel grid, so slices that share an edge share it exactly.
+  const bool upright = d.rotation == 0;
+  auto grid = [upright](float v) { return upright ? std::round(v * 64.0f) / 64.0f : v; };
   auto vertex = [&](float a, float b) {
     float qa = d.flipX ? 1 - a : a, qb = d.flipY ? 1 - b : b;
     float lx = (qa - pivot.x) * size.x, ly = (qb - pivot.y) * size.y;
     float u = d.uvMin.x + a * (d.uvMax.x - d.uvMin.x), v = d.uvMin.y + b * (d.uvMax.y - d.uvMin.y);
     SDL_Vertex out;
-    out.position = {pos.x + lx * c - ly * s, pos.y - (lx * s + ly * c)};
+    out.position = {grid(pos.x + lx * c - ly * s), grid(pos.y - (lx * s + ly * c))};
     out.color = color;
     out.tex_coord = {(static_cast<float>(slot.x) + 1 + u * innerW) / tw,
                      (static_cast<float>(slot.y) + 1 + (1 - v) * innerH) / th};
@@ -101,6 +104,16 @@ void SdlSpriteBatch::CopyEx(const SpriteDraw& d, Vec2 pos, Vec2 size, const SdlS
       dst.x += cut;
       center.x -= cut;
     }
+  }
+  if (d.rotation == 0) {
+    // The software renderer cuts float rectangles down to whole pixels; round them instead, or
+    // a slice that should end at pixel 52 ends at 51.
+    float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    float x1 = std::round(dst.x + dst.w), y1 = std::round(dst.y + dst.h);
+    center.x -= x0 - dst.x;
+    center.y -= y0 - dst.y;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    if (dst.w <= 0 || dst.h <= 0) return;
   }
   auto px = [](float v) { return static_cast<int>(std::lround(v)); };
   SDL_Rect src{slot.x + px(1 + uvMin.x * innerW), slot.y + px(1 + (1 - uvMax.y) * innerH), 0, 0};
