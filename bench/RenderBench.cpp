@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,38 +24,6 @@ class Spin : public Component {
  public:
   float speed = 45;
   void Update() override { transform().Rotate(speed * Time::deltaTime()); }
-};
-
-// 500 live dots flying and falling, drawn as plain sprites.
-class Dots : public Renderer {
- public:
-  SpriteRef sprite = Sprite::Create(SpriteRecipe::Circle(0.2f, Color::Hex(0xB8A48C)).Outline(0).Highlight(0));
-  struct Dot {
-    Vec2 p, v;
-    float age;
-  };
-  std::vector<Dot> dots;
-  Dots() {
-    for (int i = 0; i < 500; ++i) dots.push_back(Spawn(Random::Range(0.0f, 2.0f)));
-  }
-  Dot Spawn(float age) const {
-    return {{Random::Range(-8.0f, 8.0f), Random::Range(-3.0f, 3.0f)},
-            Vec2{Random::Range(1.0f, 4.0f), 0}.Rotated(Random::Range(0.0f, 360.0f)), age};
-  }
-  void Update() override {
-    float dt = Time::deltaTime();
-    for (Dot& d : dots) {
-      d.age += dt;
-      d.v.y -= 9.8f * dt;
-      d.p += d.v * dt;
-      if (d.age > 2) d = Spawn(0);
-    }
-  }
-  void Draw(DrawList& list) override {
-    for (const Dot& d : dots)
-      list.Add(SpriteDraw{.sprite = sprite.get(), .position = d.p, .size = {0.2f, 0.2f},
-                          .color = Color(1, 1, 1, 1 - d.age / 2), .sortingOrder = 50});
-  }
 };
 
 // Four labels count up every frame (timers and scores); the rest stay put.
@@ -86,7 +56,19 @@ void BuildScene() {
     r->color = colors[i % 4].WithAlpha(1);
     g->AddComponent<Spin>()->speed = Random::Range(-90.0f, 90.0f);
   }
-  GameObject::Create("Dots")->AddComponent<Dots>();
+  // 500 live particles: a steady fountain (250 a second, two seconds each).
+  GameObject* fx = GameObject::Create("Particles");
+  auto* particles = fx->AddComponent<ParticleSystem>();
+  particles->looping = true;
+  particles->rateOverTime = 250;
+  particles->startLifetime = 2;
+  particles->startSpeed = {1, 4};
+  particles->spreadAngle = 360;
+  particles->shapeRadius = 6;
+  particles->gravity = {0, -9.8f};
+  particles->sortingOrder = 50;
+  particles->colorOverLifetime = ColorGradient::Between(Color::White(), Color::White().WithAlpha(0));
+  particles->Simulate(2.0f);
 
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
@@ -110,6 +92,7 @@ void RunRenderFrame(benchmark::State& state, RenderSettings settings) {
   settings.vsync = false;
   auto* render = e.AddSystem<RenderSystem>(settings);
   e.AddSystem<UISystem>();
+  e.AddSystem<ParticleUpdateSystem>();
   if (!render->ok()) {
     state.SkipWithError("no window (run under xvfb-run)");
     return;
@@ -120,6 +103,7 @@ void RunRenderFrame(benchmark::State& state, RenderSettings settings) {
   e.RunFrames(30);  // sprites uploaded, labels rendered
   for (auto _ : state) e.RunFrame();
   state.SetLabel(render->backendName() + ", " + std::to_string(render->drawList().items().size()) + " items");
+  state.counters["particles"] = FindObjectOfType<ParticleSystem>()->particleCount();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
