@@ -1,0 +1,44 @@
+#pragma once
+// Base of every component that draws: SpriteRenderer, particle systems, canvases. Each live,
+// active and enabled renderer is asked to Draw once per frame during the Render phase, in
+// creation order; the draw list then orders items by their sortingOrder.
+//
+//   class Puffs : public engine::Renderer {
+//     void Draw(engine::DrawList& list) override {
+//       for (auto& p : puffs_) list.Add(engine::SpriteDraw{.sprite = dot_.get(), ...});
+//     }
+//   };
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+class Renderer : public Component {
+ public:
+  Renderer();
+  ~Renderer() override;
+
+  int sortingOrder = 0;
+
+  virtual void Draw(DrawList& list) = 0;
+
+  // Every live renderer in creation order (holes of destroyed ones are skipped).
+  template <class Fn> static void ForEach(Fn&& fn);
+
+ private:
+  static std::vector<Renderer*>& Registry();
+  static void Compact();
+  size_t slot_ = 0;
+};
+
+template <class Fn>
+void Renderer::ForEach(Fn&& fn) {
+  Compact();
+  auto& all = Registry();
+  for (size_t i = 0; i < all.size(); ++i)  // a Draw may create renderers; index, not iterator
+    if (all[i]) fn(*all[i]);
+}
+
+}  // namespace engine

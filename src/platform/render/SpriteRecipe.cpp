@@ -1,0 +1,186 @@
+#include "platform/render/SpriteRecipe.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+namespace {
+constexpr float kHouseOutline = 2.5f;
+constexpr float kHouseHighlight = 0.35f;
+
+ShapeLayer HouseLayer(Shape shape, Color fill) {
+  ShapeLayer l;
+  l.shape = std::move(shape);
+  l.fill = fill;
+  l.fillBottom = fill;
+  l.outlinePixels = kHouseOutline;
+  l.highlight = kHouseHighlight;
+  return l;
+}
+
+SpriteRecipe WithBase(Vec2 size, ShapeLayer layer, const char* name) {
+  SpriteRecipe r;
+  r.name = name;
+  r.size = size;
+  r.layers.push_back(std::move(layer));
+  return r;
+}
+
+void Append(std::string& out, float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.5g,", static_cast<double>(v));
+  out += buf;
+}
+void Append(std::string& out, Vec2 v) { Append(out, v.x); Append(out, v.y); }
+void Append(std::string& out, Color c) { Append(out, c.r); Append(out, c.g); Append(out, c.b); Append(out, c.a); }
+}  // namespace
+
+Color Darker(Color c, float amount) {
+  float k = 1.0f - Mathf::Clamp01(amount);
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color Lighter(Color c, float amount) {
+  float k = Mathf::Clamp01(amount);
+  return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
+}
+
+SpriteRecipe SpriteRecipe::Box(Vec2 size, Color fill, float cornerRadius) {
+  Shape s{.kind = ShapeKind::RoundedBox, .size = size, .radius = cornerRadius};
+  return WithBase(size, HouseLayer(s, fill), "box");
+}
+SpriteRecipe SpriteRecipe::Capsule(Vec2 size, Color fill) {
+  Shape s{.kind = ShapeKind::Capsule, .size = size};
+  return WithBase(size, HouseLayer(s, fill), "capsule");
+}
+SpriteRecipe SpriteRecipe::Circle(float diameter, Color fill) {
+  return Ellipse({diameter, diameter}, fill).Named("circle");
+}
+SpriteRecipe SpriteRecipe::Ellipse(Vec2 size, Color fill) {
+  Shape s{.kind = ShapeKind::Ellipse, .size = size};
+  return WithBase(size, HouseLayer(s, fill), "ellipse");
+}
+SpriteRecipe SpriteRecipe::Polygon(std::vector<Vec2> points, Color fill, float rounding) {
+  Vec2 extent{};
+  for (Vec2 p : points) extent = {std::max(extent.x, std::fabs(p.x)), std::max(extent.y, std::fabs(p.y))};
+  Vec2 size = (extent + Vec2{rounding, rounding}) * 2.0f;
+  Shape s{.kind = ShapeKind::Polygon, .size = size, .radius = rounding, .points = std::move(points)};
+  return WithBase(size, HouseLayer(s, fill), "polygon");
+}
+SpriteRecipe SpriteRecipe::Ring(float diameter, float thickness, Color fill) {
+  Shape s{.kind = ShapeKind::Ring, .size = {diameter, diameter}, .radius = thickness};
+  return WithBase({diameter, diameter}, HouseLayer(s, fill), "ring");
+}
+SpriteRecipe SpriteRecipe::Flat(Shape shape, Vec2 size, Color fill) {
+  ShapeLayer l;
+  l.shape = std::move(shape);
+  l.fill = l.fillBottom = fill;
+  return WithBase(size, std::move(l), "flat");
+}
+
+SpriteRecipe& SpriteRecipe::Gradient(Color top, Color bottom) {
+  layers.front().gradient = true;
+  layers.front().fill = top;
+  layers.front().fillBottom = bottom;
+  return *this;
+}
+SpriteRecipe& SpriteRecipe::Outline(float pixels, Color color) {
+  layers.front().outlinePixels = pixels;
+  layers.front().outline = color;
+  return *this;
+}
+SpriteRecipe& SpriteRecipe::Highlight(float amount) {
+  layers.front().highlight = amount;
+  return *this;
+}
+SpriteRecipe& SpriteRecipe::Add(ShapeLayer layer) {
+  layers.push_back(std::move(layer));
+  return *this;
+}
+SpriteRecipe& SpriteRecipe::TargetMark(Vec2 center, float diameter, Color a, Color b) {
+  ShapeLayer l;
+  l.shape = Shape{.kind = ShapeKind::Ellipse, .center = center, .size = {diameter, diameter}};
+  l.fill = l.fillBottom = b;
+  l.quartered = true;
+  l.quarterColor = a;
+  l.outlinePixels = 2.0f;
+  l.outline = a;
+  return Add(std::move(l));
+}
+SpriteRecipe& SpriteRecipe::Resolution(float value) {
+  pixelsPerUnit = value;
+  return *this;
+}
+SpriteRecipe& SpriteRecipe::Pivot(Vec2 p) {
+  pivot = p;
+  return *this;
+}
+SpriteRecipe& SpriteRecipe::Sliced(float border) {
+  sliceBorder = border;
+  return *this;
+}
+SpriteRecipe& SpriteRecipe::Named(std::string n) {
+  name = std::move(n);
+  return *this;
+}
+
+std::string SpriteRecipe::Key() const {
+  std::string k;
+  k.reserve(64 + layers.size() * 96);
+  Append(k, size);
+  Append(k, pixelsPerUnit);
+  Append(k, pivot);
+  Append(k, sliceBorder);
+  for (const ShapeLayer& l : layers) {
+    k += '|';
+    k += static_cast<char>('0' + static_cast<int>(l.shape.kind));
+    Append(k, l.shape.center);
+    Append(k, l.shape.size);
+    Append(k, l.shape.radius);
+    Append(k, l.shape.rotation);
+    Append(k, l.shape.arcDegrees);
+    for (Vec2 p : l.shape.points) Append(k, p);
+    k += ';';
+    Append(k, l.fill);
+    k += l.gradient ? 'g' : '-';
+    Append(k, l.fillBottom);
+    k += l.quartered ? 'q' : '-';
+    Append(k, l.quarterColor);
+    Append(k, l.outlinePixels);
+    Append(k, l.outline);
+    Append(k, l.highlight);
+  }
+  return k;
+}
+
+namespace Shapes {
+std::vector<Vec2> RegularPolygon(int corners, float radius, float rotationDegrees) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < corners; ++i)
+    pts.push_back(Vec2{radius, 0}.Rotated(rotationDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(corners)));
+  return pts;
+}
+std::vector<Vec2> Star(int points, float outerRadius, float innerRadius) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < points * 2; ++i)
+    pts.push_back(Vec2{i % 2 ? innerRadius : outerRadius, 0}.Rotated(90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)));
+  return pts;
+}
+std::vector<Vec2> Gear(int teeth, float outerRadius, float innerRadius) {
+  std::vector<Vec2> pts;
+  const float step = 360.0f / static_cast<float>(teeth);
+  for (int i = 0; i < teeth; ++i) {
+    float a = step * static_cast<float>(i);
+    pts.push_back(Vec2{innerRadius, 0}.Rotated(a - step * 0.30f));
+    pts.push_back(Vec2{outerRadius, 0}.Rotated(a - step * 0.16f));
+    pts.push_back(Vec2{outerRadius, 0}.Rotated(a + step * 0.16f));
+    pts.push_back(Vec2{innerRadius, 0}.Rotated(a + step * 0.30f));
+  }
+  return pts;
+}
+std::vector<Vec2> Arrow(float length, float shaftWidth, float headWidth, float headLength) {
+  float h = length / 2, s = shaftWidth / 2, w = headWidth / 2, neck = h - headLength;
+  return {{-h, -s}, {neck, -s}, {neck, -w}, {h, 0}, {neck, w}, {neck, s}, {-h, s}};
+}
+}  // namespace Shapes
+
+}  // namespace engine
