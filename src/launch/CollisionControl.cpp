@@ -95,7 +95,7 @@ void CollisionControl::OnCollisionEnter2D(const engine::Collision2D& collision) 
       collision.contacts.empty() ? engine::Vec3(self.xy()) : engine::Vec3(collision.contacts[0].point);
   if (alpha >= kBloodAlpha && DustManager::Instance)
     DustManager::Instance->playBlood(intro ? self : contact);
-  if (alpha >= kDustAlpha && collision.gameObject().CompareTag("PLATFORM")) {
+  if (alpha >= kDustAlpha && collision.gameObject && collision.gameObject->CompareTag("PLATFORM")) {
     if (intro) {
       if (DustManager::Instance) DustManager::Instance->playBlood(self);
     } else {
