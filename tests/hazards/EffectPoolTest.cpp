@@ -5,6 +5,8 @@
 #include "hazards/CreateObjectPooling.h"
 #include "hazards/DustManager.h"
 #include "hazards/GearEffectMan.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 
 using namespace engine;
@@ -117,4 +119,35 @@ TEST(EffectPool, EmptyOrNegativeSizeGivesNothing) {
   EXPECT_TRUE(pool->objectsPool.empty());
   gears->play(Vec3());
   EXPECT_EQ(pool->_ChooseEffect(Vec3()), nullptr);
+}
+
+// A puff as the content builds it: its animation's last event hands the copy back, and a reused
+// copy plays its animation from the start again.
+TEST(EffectPool, AnimatedPuffHandsItselfBackAndPlaysAgainWhenReused) {
+  Engine e;
+  e.AddSystem<AnimationSystem>();
+  auto clip = std::make_shared<AnimationClip>("puff");
+  clip->AddTrack("", AnimProperty::LocalScale).Key(0, Vec2(0.2f, 0.2f)).Key(0.5f, Vec2(1, 1));
+  clip->AddEvent(0.5f, "disableParentObject");
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("Puff", clip);
+  e.RegisterTemplate("AnimatedPuff", [controller](GameObject& root) {
+    GameObject* anim = GameObject::Create("anim", &root);
+    anim->AddComponent<Animator>(controller);
+    anim->AddComponent<AutoDisableObject>();
+  });
+  CreateObjectPooling* pool = nullptr;
+  e.RegisterScene("S", [&](Scene&) { pool = AddPool("DustPool", "AnimatedPuff", 1); });
+  e.LoadSceneNow("S");
+  e.RunFrame();
+
+  for (int round = 0; round < 2; ++round) {
+    GameObject* copy = pool->_ChooseEffect(Vec3(1, 2, 0));
+    ASSERT_EQ(copy, pool->objectsPool[0].get()) << "round " << round;
+    EXPECT_EQ(pool->_ChooseEffect(Vec3()), nullptr) << "busy while it plays";
+    e.RunFrames(20);  // 0.33 s
+    EXPECT_TRUE(copy->activeSelf()) << "round " << round;
+    e.RunFrames(20);
+    EXPECT_FALSE(copy->activeSelf()) << "round " << round;
+  }
 }
