@@ -11,7 +11,7 @@ using scoring_test::ScoreBoardScene;
 namespace {
 struct GUIManagerTest : ::testing::Test {
   void SetUp() override {
-    Prefs::Use(PreferenceStore::InMemory());
+    Prefs::OpenInMemory();
     game::BadLogic::playing = true;
     game::BadLogic::pause = true;
   }
