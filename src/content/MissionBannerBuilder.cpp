@@ -34,8 +34,7 @@ std::shared_ptr<const engine::AnimatorController> BannerController() {
     };
     auto hide = std::make_shared<engine::AnimationClip>("mission hide");
     hide->AddTrack("", AnimProperty::LocalPosition).Key(0, kShown).Key(0.3f, kAbove, Ease::InCubic);
-    hide->AddEvent(0.3f, "_disableAnim");
-    hide->AddEvent(0.3f, "eventAimHide");
+    hide->AddEvent(0.3f, "eventAimHide");  // switching the banner off also stops its animator
 
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "mission banner";

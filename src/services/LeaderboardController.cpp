@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "launch/BadLogic.h"
-#include "menu/DataManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -46,16 +45,15 @@ void LeaderboardController::SignIn() {
 void LeaderboardController::SubmitScore() { SubmitFigures(); }
 
 void LeaderboardController::SubmitFigures() {
-  // Without a DataManager the stored counters stand in for it.
-  DataManager* data = DataManager::Instance.get();
-  auto counter = [data](int (DataManager::*get)() const, const char* key) {
-    return data ? (data->*get)() : engine::Prefs::GetInt(key, 0);
-  };
+  // The saved counters as stored: DataManager writes every change through, so the store holds
+  // its values, and also before it has loaded them (a sign-in can answer before the scene
+  // starts).
+  auto counter = [](const char* key) { return engine::Prefs::GetInt(key, 0); };
   const std::pair<const char*, int> figures[] = {
-      {GPGSIds::leaderboard_missions, counter(&DataManager::Missions, "Mis")},
-      {GPGSIds::leaderboard_maps_unlock, counter(&DataManager::Maps, "Mapsown")},
-      {GPGSIds::leaderboard_vehicles, counter(&DataManager::Vehicle, "Vehicleown")},
-      {GPGSIds::leaderboard_double_coins_time, counter(&DataManager::X2Coins, "x2Coin")},
+      {GPGSIds::leaderboard_missions, counter("Mis")},
+      {GPGSIds::leaderboard_maps_unlock, counter("Mapsown")},
+      {GPGSIds::leaderboard_vehicles, counter("Vehicleown")},
+      {GPGSIds::leaderboard_double_coins_time, counter("x2Coin")},
       {GPGSIds::leaderboard_best_score,
        engine::Prefs::GetInt(ScoreManager::BestScoreKey(BadLogic::nameMap), 0)},
       {GPGSIds::leaderboard_total_coins, engine::Prefs::GetInt("COIN", 0)},
