@@ -82,12 +82,15 @@ struct FlowScene {
   GameObject* btnPlay = nullptr;
   GameObject* btnReset = nullptr;
 
+  // The null backend by default; pictures of the panels use the offscreen one.
+  static inline RenderSettings renderSettings{};
+
   // Frames to let the services answer (sign-in, initialisation, loads).
   static constexpr int kSettle = 5;
 
   explicit FlowScene(bool signInSucceeds = true, bool rewardedFills = true) {
     Debug::SetSink([this](std::string_view line) { log.emplace_back(line); });
-    e.AddSystem<RenderSystem>();
+    e.AddSystem<RenderSystem>(renderSettings);
     e.AddSystem<UISystem>();
     e.AddSystem<AudioSystem>();
     e.AddSystem<ParticleUpdateSystem>();
