@@ -6,10 +6,13 @@
 #include <string>
 
 #include "content/DemoScene.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/follow/CameraFollowSystem.h"
+#include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UISystem.h"
 
@@ -70,6 +73,9 @@ int main(int argc, char** argv) {
   video.renderer = rendererName;
   auto* render = eng.AddSystem<engine::RenderSystem>(video);
   eng.AddSystem<engine::UISystem>();
+  eng.AddSystem<engine::AnimationSystem>();
+  eng.AddSystem<engine::ParticleUpdateSystem>();
+  eng.AddSystem<engine::CameraFollowSystem>();
   if (!render->ok()) {
     std::fprintf(stderr, "wobblix: cannot open a window (%s); use --headless to run without one\n",
                  video.backend == Backend::Window ? "no display?" : "no offscreen video");
