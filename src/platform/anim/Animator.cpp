@@ -142,11 +142,7 @@ void Animator::Bind() {
     if (!s.clip) continue;
     for (const auto& track : s.clip->tracks) {
       if (trackBinding_.count(&track)) continue;
-      int index = BindingFor(track.path, track.property);
-      trackBinding_[&track] = index;
-      if (!bindings_[static_cast<size_t>(index)].target)
-        Debug::Log("Animator \"" + gameObject().name() + "\": clip \"" + s.clip->name + "\" animates \"" +
-                   track.path + "\", which is not under it");
+      trackBinding_[&track] = BindingFor(track.path, track.property);
     }
   }
 }
@@ -224,7 +220,16 @@ void Animator::Sample(float time) {
   for (const auto& track : current_->clip->tracks) {
     auto it = trackBinding_.find(&track);
     if (it == trackBinding_.end()) continue;
-    Write(bindings_[static_cast<size_t>(it->second)], track.Sample(time));
+    Binding& b = bindings_[static_cast<size_t>(it->second)];
+    if (!b.target && !b.warned) {
+      Resolve(b);  // the child may have been made after the animator was set up
+      if (!b.target) {
+        b.warned = true;
+        Debug::Log("Animator \"" + gameObject().name() + "\": clip \"" + current_->clip->name + "\" animates \"" +
+                   track.path + "\", which is not under it");
+      }
+    }
+    Write(b, track.Sample(time));
     if (!gameObject().activeInHierarchy()) return;  // the clip switched its own object off
   }
 }

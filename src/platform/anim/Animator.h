@@ -65,6 +65,7 @@ class Animator : public Component {
     Ref<GameObject> target;
     AnimValue recorded;
     bool hasRecorded = false;
+    bool warned = false;  // told the log once that the path leads nowhere
   };
   struct Parameter {
     std::string name;

@@ -158,6 +158,10 @@ void ParticleSystem::EmitOne() {
   p.rotation = Pick(startRotation);
   p.angularVelocity = Pick(angularVelocity);
   p.color = startColor;
+  if (!startColorChoices.empty()) {
+    size_t pick = static_cast<size_t>(NextFloat() * static_cast<float>(startColorChoices.size()));
+    p.color = startColorChoices[std::min(pick, startColorChoices.size() - 1)];
+  }
   particles_.push_back(p);
 }
 

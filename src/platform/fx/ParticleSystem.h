@@ -73,6 +73,7 @@ class ParticleSystem : public Renderer {
   MinMax startRotation{0};    // degrees
   MinMax angularVelocity{0};  // degrees per second: spin
   Color startColor = Color::White();
+  std::vector<Color> startColorChoices;  // when set, each particle picks one (firework palettes)
 
   // Emission and shape: particles leave a disc of `shapeRadius` around the object, heading
   // `direction` degrees (counter-clockwise from +x, turned with the object) within +-spread/2.
