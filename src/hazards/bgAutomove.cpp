@@ -8,6 +8,9 @@ namespace game {
 
 namespace {
 float Dot(engine::Vec3 a, engine::Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+engine::Vec3 Cross(engine::Vec3 a, engine::Vec3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 }  // namespace
 
 engine::Vec3 bgAutomove::Slerp(engine::Vec3 a, engine::Vec3 b, float t) {
@@ -16,7 +19,8 @@ engine::Vec3 bgAutomove::Slerp(engine::Vec3 a, engine::Vec3 b, float t) {
   if (la < 1e-6f || lb < 1e-6f) return engine::Vec3::Lerp(a, b, t);
   const engine::Vec3 ua = a * (1 / la), ub = b * (1 / lb);
   const float cosAngle = engine::Mathf::Clamp(Dot(ua, ub), -1, 1);
-  const float angle = std::acos(cosAngle);
+  // atan2 keeps small angles exact, where acos of a cosine near 1 does not.
+  const float angle = std::atan2(Cross(ua, ub).magnitude(), cosAngle);
   const float length = la + (lb - la) * t;
   if (angle < 1e-5f) return ua * length;
   // The unit vector in the plane of a and b at right angles to a, on b's side. Opposite
