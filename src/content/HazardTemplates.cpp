@@ -208,9 +208,12 @@ void HazardTemplates::BuildArrow(GameObject& root, bool facingLeft) {
   body->setGravityScale(0);  // it flies straight; its speed is set every step
   body->setFreezeRotation(true);
   body->setContinuous(true);
-  root.AddComponent<engine::BoxCollider2D>()->setSize({t.arrowLength, t.arrowThickness});
+  // The head pokes out ahead of the collider, so a stuck arrow shows it sunk into the platform.
+  auto* box = root.AddComponent<engine::BoxCollider2D>();
+  box->setSize({t.arrowLength * 0.75f, t.arrowThickness});
+  box->setOffset({(facingLeft ? 1.0f : -1.0f) * t.arrowLength * 0.125f, 0});
   auto* picture = root.AddComponent<engine::SpriteRenderer>(hazardart::Arrow(t.arrowLength, t.arrowThickness),
-                                                            kHazardOrder + 1);
+                                                            kArrowOrder);
   picture->flipX = facingLeft;
   auto* arrow = root.AddComponent<ArrowScript>();
   arrow->moveSpeed = t.moveSpeed;

@@ -72,7 +72,8 @@ class HazardTemplates {
   static constexpr const char* kRock = "MeteorRock";
   static constexpr const char* kArrowRight = "ArrowRight";
   static constexpr const char* kArrowLeft = "ArrowLeft";
-  static constexpr int kHazardOrder = 12;  // crates and arrows among the map's pieces
+  static constexpr int kHazardOrder = 12;  // crates, rocks and the launcher over the map's blocks
+  static constexpr int kArrowOrder = -20;  // behind the blocks (-10): a stuck head sinks into them
   static constexpr int kBlastOrder = 430;  // explosions over everything in the world
 
   // Loaded from content/hazards/hazards.json on first use.

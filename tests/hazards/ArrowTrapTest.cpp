@@ -103,10 +103,14 @@ TEST_F(ArrowTrapTest, AnArrowFliesThroughTheDummyButSticksTiltedIntoAPlatformAnd
 
   scene.e.RunUntil([&] { return partBody->velocity().x > 1; }, 120);
   ASSERT_GT(partBody->velocity().x, 1.0f) << "it struck the part";
-  scene.e.RunUntil([&] { return arrow->transform().position().x > -25; }, 120);
+  auto* arrowBox = arrow->GetComponent<BoxCollider2D>();
+  auto* partCircle = dummyish->GetComponent<CircleCollider2D>();
+  scene.e.RunUntil([&] { return !arrowBox->IsTouching(*partCircle); }, 120);
+  scene.e.RunFrames(2);
   ASSERT_TRUE(script->enabled()) << "the dummy does not stop it";
   EXPECT_EQ(arrow->parent(), nullptr);
-  EXPECT_NEAR(body->velocity().magnitude(), speed, 0.05f * speed) << "it keeps its speed";
+  EXPECT_NEAR(body->velocity().x, speed, 1e-3f) << "on its way at its own speed";
+  EXPECT_NEAR(body->velocity().y, 0, 1e-3f);
 
   scene.e.RunUntil([&] { return !script->enabled(); }, 120);
   scene.e.RunFrame();
