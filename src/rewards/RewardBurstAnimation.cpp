@@ -1,0 +1,26 @@
+#include "rewards/RewardBurstAnimation.h"
+
+namespace game {
+
+RewardBurstAnimation::RewardBurstAnimation() {
+  RegisterOperation("ShowStartAnimation", [this] { ShowStartAnimation(); });
+  RegisterOperation("HideStartAnimation", [this] { HideStartAnimation(); });
+}
+
+void RewardBurstAnimation::Start() {
+  if (!BurstAnimator) BurstAnimator = GetComponent<engine::Animator>();
+}
+
+void RewardBurstAnimation::ShowStartAnimation() {
+  if (!BurstAnimator) return;
+  BurstAnimator->Rebind();
+  BurstAnimator->SetTrigger("Running");
+}
+
+void RewardBurstAnimation::HideStartAnimation() {
+  if (!BurstAnimator) return;
+  BurstAnimator->Rebind();
+  BurstAnimator->SetBool("Running", false);
+}
+
+}  // namespace game
