@@ -16,6 +16,7 @@
 #include "rewards/RewardBurstAnimation.h"
 #include "rewards/RewardUIController.h"
 #include "rewards/TimeManager.h"
+#include "services/AdsController.h"
 
 namespace game {
 
@@ -150,7 +151,7 @@ RewardsPanelParts RewardsPanelBuilder::Build(GameObject* canvas, const RewardsPa
                                   layout.giftOffset, layout.buttonSize);
   GameObject* giftObject = &parts.giftButton->gameObject();
   const Vec2 size = layout.buttonSize;
-  Picture(giftObject, "Icon", rewardsart::GiftBox(), {0.5f, 1}, {0, -10}, {size.y * 0.52f, size.y * 0.52f});
+  Picture(giftObject, "Icon", rewardsart::GiftBox(), {0.5f, 1}, {0, -16}, {size.y * 0.52f, size.y * 0.52f});
   parts.giftLabel = Caption(giftObject, "Label", "---", size.y * 0.19f, {0.5f, 0}, {0, size.y * 0.2f},
                             {size.x - 20, size.y * 0.24f});
   GameObject* track = Picture(giftObject, "Progress", rewardsart::BarTrack(), {0.5f, 0}, {0, size.y * 0.08f},
@@ -200,6 +201,10 @@ RewardsPanelParts RewardsPanelBuilder::Build(GameObject* canvas, const RewardsPa
   offer.maxRewardCoinValue = free.Int("maxRewardCoinValue");
   offer.CountNumAds = parts.countNumAds;
   offer.VideoAds = parts.videoAds;
+
+  // The scene's advertising wrapper keeps the free-coins button interactable while an
+  // advertisement is ready, which is what lights the offer.
+  if (AdsController* ads = AdsController::Find(); ads && !ads->m_RewardedAds) ads->m_RewardedAds = parts.videoAds;
 
   OnClick(parts.giftButton, &daily, "rewardClicked");
   OnClick(parts.videoAds, &offer, "FreeCoinWatchAds");

@@ -6,7 +6,10 @@
 // own that draws above every other widget. Tuning comes from content/rewards.json.
 //
 //   game::RewardsPanelParts rewards = game::RewardsPanelBuilder::Build(canvas);
-//   adsController->m_RewardedAds = rewards.videoAds;  // lights the offer while an ad is ready
+//
+// An AdsController already in the scene without a rewarded-ad button gets the free-coins button
+// as its m_RewardedAds (what lights the offer while an advertisement is ready); one created
+// later needs `ads->m_RewardedAds = rewards.videoAds`.
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Button.h"

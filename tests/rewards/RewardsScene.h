@@ -83,8 +83,7 @@ struct RewardsScene {
     adsController = GameObject::Create("AdsController")->AddComponent<game::AdsController>();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    parts = game::RewardsPanelBuilder::Build(canvas);
-    adsController->m_RewardedAds = parts.videoAds;
+    parts = game::RewardsPanelBuilder::Build(canvas);  // finds the AdsController above
   }
 
   void Answer(const std::string& body) {
