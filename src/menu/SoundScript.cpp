@@ -2,7 +2,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/Prefs.h"
 
 namespace game {
 
@@ -19,8 +19,8 @@ SoundScript::SoundScript() {
 
 void SoundScript::Awake() {
   Instance = this;
-  muteMusic = engine::PreferenceStore::GetInt("MUSIC", 0) != 0;
-  muteSound = engine::PreferenceStore::GetInt("SOUND", 0) != 0;
+  muteMusic = engine::Prefs::GetInt("MUSIC", 0) != 0;
+  muteSound = engine::Prefs::GetInt("SOUND", 0) != 0;
   engine::Debug::Log(muteSound ? "True" : "False");
   // The menu mutes its music sources by this setting; the game's two tracks follow it too.
   for (auto* track : {&adBG, &adBGFinish})

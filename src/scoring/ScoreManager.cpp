@@ -6,7 +6,7 @@
 #include "launch/BadLogic.h"
 #include "launch/CoinManager.h"
 #include "platform/core/Debug.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/Prefs.h"
 #include "scoring/GUIManager.h"
 #include "scoring/NumberText.h"
 
@@ -33,7 +33,7 @@ std::string ScoreManager::BestScoreKey(int map) { return NumberText::Integer(map
 void ScoreManager::Start() {
   Instance = this;
   SCORES.assign(6, nullptr);
-  bestScore = engine::PreferenceStore::GetInt(BestScoreKey(BadLogic::nameMap), 0);
+  bestScore = engine::Prefs::GetInt(BestScoreKey(BadLogic::nameMap), 0);
   Show(txtBestScore, "Best:" + NumberText::Integer(bestScore));
   texts.assign(6, std::string());
 }
@@ -80,8 +80,8 @@ void ScoreManager::setScore() {
 
 void ScoreManager::SaveNewBestScore() {
   Show(txtBestScore, "Best:" + NumberText::Integer(bestScore));
-  engine::PreferenceStore::SetInt(BestScoreKey(BadLogic::nameMap), bestScore);
-  engine::PreferenceStore::Save();
+  engine::Prefs::SetInt(BestScoreKey(BadLogic::nameMap), bestScore);
+  engine::Prefs::Save();
 }
 
 void ScoreManager::MergeScores() {

@@ -8,7 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/Prefs.h"
 
 using namespace engine;
 using game::SoundScript;
@@ -22,8 +22,8 @@ AudioClipPtr Clip(const char* name, float seconds) {
 class SoundScriptTest : public ::testing::Test {
  protected:
   void Build(int soundSetting, int musicSetting = 0) {
-    PreferenceStore::SetInt("SOUND", soundSetting);
-    PreferenceStore::SetInt("MUSIC", musicSetting);
+    Prefs::SetInt("SOUND", soundSetting);
+    Prefs::SetInt("MUSIC", musicSetting);
     audio = e.AddSystem<AudioSystem>();
     e.RegisterScene("Main", [this](Scene&) {
       GameObject* root = GameObject::Create("Sound");

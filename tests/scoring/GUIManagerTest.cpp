@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/Prefs.h"
 #include "ScoreBoardScene.h"
 
 using namespace engine;
@@ -11,7 +11,7 @@ using scoring_test::ScoreBoardScene;
 namespace {
 struct GUIManagerTest : ::testing::Test {
   void SetUp() override {
-    PreferenceStore::DeleteAll();
+    Prefs::Use(PreferenceStore::InMemory());
     game::BadLogic::playing = true;
     game::BadLogic::pause = true;
   }
@@ -19,7 +19,7 @@ struct GUIManagerTest : ::testing::Test {
 }  // namespace
 
 TEST_F(GUIManagerTest, SceneStartPreparesTheLaunchScreen) {
-  PreferenceStore::SetInt("COIN", 777);
+  Prefs::SetInt("COIN", 777);
   ScoreBoardScene s;
   EXPECT_EQ(game::GUIManager::Instance.get(), s.hud);
   EXPECT_EQ(s.txtCoin->text(), "777");

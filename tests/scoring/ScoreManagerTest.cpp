@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/Prefs.h"
 #include "scoring/NumberText.h"
 #include "ScoreBoardScene.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 struct ScoreManagerTest : ::testing::Test {
   void SetUp() override {
-    PreferenceStore::DeleteAll();
+    Prefs::Use(PreferenceStore::InMemory());
     game::CoinManager::coin = 0;
     Debug::SetSink([this](std::string_view line) { log.emplace_back(line); });
   }
@@ -33,7 +33,7 @@ struct ScoreManagerTest : ::testing::Test {
 }  // namespace
 
 TEST_F(ScoreManagerTest, StartShowsTheBestScoreOfTheLoadedMap) {
-  PreferenceStore::SetInt("3BESTSCORE", 4200);
+  Prefs::SetInt("3BESTSCORE", 4200);
   ScoreBoardScene s(3);
   EXPECT_EQ(game::ScoreManager::Instance.get(), s.score);
   EXPECT_EQ(s.score->bestScore, 4200);
@@ -57,11 +57,10 @@ TEST_F(ScoreManagerTest, DamageRunsUpDuringTheGame) {
 }
 
 TEST_F(ScoreManagerTest, AFinishedGameFillsTheSixLinesCreditsCoinsAndStoresTheBest) {
-  PreferenceStore::SetInt("COIN", 40);
+  Prefs::SetInt("COIN", 40);
   ScoreBoardScene s(1);
   EXPECT_EQ(s.txtCoin->text(), "40");
   s.score->SetScore(1000);
-  int savesBefore = PreferenceStore::saves();
   s.score->SetScoreALL(3.26f, 12, 2, 0);
 
   EXPECT_EQ(Shown(s), (std::vector<std::string>{"23", "1000", "326 (3.26 SECONDS)", "600 (12 TIMES)",
@@ -73,9 +72,9 @@ TEST_F(ScoreManagerTest, AFinishedGameFillsTheSixLinesCreditsCoinsAndStoresTheBe
   EXPECT_EQ(game::CoinManager::coin, 63);
   EXPECT_EQ(s.txtCoin->text(), "63");
   // Both the wallet and the best score are on disk when the call returns.
-  EXPECT_GT(PreferenceStore::saves(), savesBefore);
-  EXPECT_EQ(PreferenceStore::saved().at("COIN"), 63);
-  EXPECT_EQ(PreferenceStore::saved().at("1BESTSCORE"), 2326);
+  EXPECT_FALSE(Prefs::store().hasUnsavedChanges());
+  EXPECT_EQ(Prefs::GetInt("COIN"), 63);
+  EXPECT_EQ(Prefs::GetInt("1BESTSCORE"), 2326);
   ASSERT_FALSE(log.empty());
   EXPECT_NE(std::find(log.begin(), log.end(), "Total Score: 0"), log.end());
 }
@@ -91,31 +90,33 @@ TEST_F(ScoreManagerTest, AirTimeIsRoundedToHundredthsWithHalvesToEven) {
 TEST_F(ScoreManagerTest, CoinsAreTheTotalInWholeHundreds) {
   struct Case { int total; int coins; };
   for (Case c : {Case{99, 0}, {100, 1}, {199, 1}, {12345, 123}}) {
-    PreferenceStore::DeleteAll();
+    Prefs::Use(PreferenceStore::InMemory());
     game::CoinManager::coin = 0;
     ScoreBoardScene s;
     s.score->SetScore(c.total);
     s.score->SetScoreALL(0, 0, 0, 0);
     EXPECT_EQ(s.score->coinEarned, c.coins) << c.total;
     EXPECT_EQ(s.lines[0]->text(), std::to_string(c.coins)) << c.total;
-    EXPECT_EQ(PreferenceStore::saved().at("COIN"), c.coins) << c.total;
+    EXPECT_EQ(Prefs::GetInt("COIN"), c.coins) << c.total;
+    EXPECT_FALSE(Prefs::store().hasUnsavedChanges()) << c.total;
   }
 }
 
 TEST_F(ScoreManagerTest, OnlyAHigherTotalReplacesTheBestScore) {
-  PreferenceStore::SetInt("0BESTSCORE", 500);
-  PreferenceStore::Save();
+  Prefs::SetInt("0BESTSCORE", 500);
+  Prefs::Save();
   ScoreBoardScene s;
   s.score->SetScore(500);
   s.score->SetScoreALL(0, 0, 0, 0);
   EXPECT_EQ(s.txtBest->text(), "Best:500");
-  EXPECT_EQ(PreferenceStore::saved().at("0BESTSCORE"), 500);
+  EXPECT_EQ(Prefs::GetInt("0BESTSCORE"), 500);
 
   s.score->_resetScore();
   s.score->SetScore(501);
   s.score->SetScoreALL(0, 0, 0, 0);
   EXPECT_EQ(s.txtBest->text(), "Best:501");
-  EXPECT_EQ(PreferenceStore::saved().at("0BESTSCORE"), 501);
+  EXPECT_EQ(Prefs::GetInt("0BESTSCORE"), 501);
+  EXPECT_FALSE(Prefs::store().hasUnsavedChanges());
 }
 
 TEST_F(ScoreManagerTest, AResetClearsTheFiguresButTheLinesWaitForTheNextGame) {
