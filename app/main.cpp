@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/AutoPlayer.h"
+#include "content/DemoScene.h"
 #include "content/GameApp.h"
 #include "content/GameContent.h"
 #include "launch/BadLogic.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
   engine::Random::InitState(seed);
   (void)seedOpt;
   eng->RegisterScene("Empty", [](engine::Scene&) {});
+  game::RegisterDemoScene(*eng);
   if (!eng->HasScene(sceneName)) return Usage(("there is no scene \"" + sceneName + "\"").c_str());
 
   auto* render = eng->GetSystem<engine::RenderSystem>();

@@ -11,10 +11,7 @@ namespace {
 Engine* g_current = nullptr;
 
 // Execution order first, creation order as the tie-break.
-bool RunsBefore(const Component* a, const Component* b, int orderA, int orderB, uint64_t seqA,
-                uint64_t seqB) {
-  (void)a;
-  (void)b;
+bool RunsBefore(int orderA, int orderB, uint64_t seqA, uint64_t seqB) {
   return orderA != orderB ? orderA < orderB : seqA < seqB;
 }
 }  // namespace
@@ -42,8 +39,12 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   coroutines_.clear();
   UnloadActiveScene();
-  for (const auto& root : persistentScene_->roots_) DestroyTree(root.get());
+  // Objects kept across loads go last; a scene stands ready for whatever their OnDestroy makes.
+  activeScene_ = std::make_unique<Scene>("");
+  for (size_t i = 0; i < persistentScene_->roots_.size(); ++i)
+    DestroyTree(persistentScene_->roots_[i].get());
   persistentScene_.reset();
+  UnloadActiveScene();
   systems_.clear();
   g_current = previous_;
 }
@@ -129,18 +130,16 @@ void Engine::ForEachUpdatable(uint8_t hookBit, Hook hook) {
   }
   if (!outer) return;
   iterating_ = false;
+  CompactUpdateList();  // first, so the binary search below sees no holes
   for (Component* c : addedDuringIteration_) {
-    int order = c->executionOrder_;
     auto it = std::upper_bound(updateList_.begin(), updateList_.end(), c,
-                               [&](Component* a, Component* b) {
-                                 if (!b) return false;
-                                 return RunsBefore(a, b, order, b->executionOrder_, a->sequence_,
-                                                  b->sequence_);
+                               [](Component* a, Component* b) {
+                                 return RunsBefore(a->executionOrder_, b->executionOrder_,
+                                                   a->sequence_, b->sequence_);
                                });
     updateList_.insert(it, c);
   }
   addedDuringIteration_.clear();
-  CompactUpdateList();
 }
 
 void Engine::CompactUpdateList() {
@@ -154,7 +153,7 @@ void Engine::RunPendingStarts() {
     std::vector<Component*> batch = std::move(pendingStart_);
     pendingStart_.clear();
     std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
-      return RunsBefore(a, b, a->executionOrder_, b->executionOrder_, a->sequence_, b->sequence_);
+      return RunsBefore(a->executionOrder_, b->executionOrder_, a->sequence_, b->sequence_);
     });
     for (size_t i = 0; i < batch.size(); ++i) {
       Component* c = batch[i];
@@ -210,7 +209,7 @@ void Engine::WakeComponent(Component* c) {
 
 void Engine::WakeBuilt(std::vector<Component*> built) {
   std::stable_sort(built.begin(), built.end(), [](Component* a, Component* b) {
-    return RunsBefore(a, b, a->executionOrder_, b->executionOrder_, a->sequence_, b->sequence_);
+    return RunsBefore(a->executionOrder_, b->executionOrder_, a->sequence_, b->sequence_);
   });
   // Awake for all first, then OnEnable, so that every component of a scene or template exists
   // and has run Awake before any of them is enabled.
@@ -223,8 +222,17 @@ void Engine::WakeBuilt(std::vector<Component*> built) {
   for (Component* c : built) WakeComponent(c);
 }
 
+bool Engine::WaitsForBuild(Component* c) {
+  if (buildDepth_ == 0 || c->awakened_) return false;
+  built_.push_back(c);  // woken with the rest when the build ends (a repeat is harmless)
+  return true;
+}
+
+// While a scene or template is being built, its components wait for the end of the build (so
+// every one has run Awake before any OnEnable); components that are already awake, elsewhere
+// in the world, react at once.
 void Engine::ComponentEnabledChanged(Component* c, bool enabled) {
-  if (buildDepth_ > 0) return;  // the end of the build takes care of it
+  if (WaitsForBuild(c)) return;
   if (enabled) {
     WakeComponent(c);
   } else if (c->enabledCalled_) {
@@ -234,12 +242,11 @@ void Engine::ComponentEnabledChanged(Component* c, bool enabled) {
 }
 
 void Engine::ObjectActivationChanged(GameObject* g) {
-  if (buildDepth_ > 0) return;
   std::vector<Component*> comps;
   for (auto& c : g->components_) comps.push_back(c.get());
   for (Component* c : comps) {
     if (g->activeInHierarchy()) {
-      WakeComponent(c);
+      if (!WaitsForBuild(c)) WakeComponent(c);
     } else {
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
@@ -298,7 +305,9 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::UnloadActiveScene() {
   if (!activeScene_) return;
   for (auto& s : systems_) s->SceneUnloading(*activeScene_);
-  for (const auto& root : activeScene_->roots_) DestroyTree(root.get());
+  // By index: an OnDestroy may create objects, which go down with the scene too.
+  for (size_t i = 0; i < activeScene_->roots_.size(); ++i)
+    DestroyTree(activeScene_->roots_[i].get());
   // Deleting the objects (their destructors unregister every component) empties the scene.
   auto doomed = std::move(activeScene_->roots_);
   activeScene_->roots_.clear();
@@ -349,7 +358,7 @@ void Engine::RequestDestroy(Object* obj, float delaySeconds) {
     return;
   }
   obj->destroyPending_ = true;
-  destroyQueue_.push_back(obj);
+  destroyQueue_.push_back({obj, obj->handle()});
 }
 
 void Engine::ProcessDestroys() {
@@ -365,9 +374,10 @@ void Engine::ProcessDestroys() {
       ++i;
     }
   }
+  // Handles were taken when Destroy was called: an object the queue names may have gone with
+  // its scene since, and must not be touched.
   while (!destroyQueue_.empty()) {
-    std::vector<std::pair<Object*, ObjectHandle>> batch;
-    for (Object* o : destroyQueue_) batch.emplace_back(o, o->handle());
+    std::vector<std::pair<Object*, ObjectHandle>> batch = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (auto& [o, h] : batch)
       if (Object::IsAlive(h)) DestroyNow(o);
@@ -378,15 +388,19 @@ void Engine::DestroyTree(GameObject* go) {
   // OnDisable for everything enabled, then OnDestroy for everything that woke, children last.
   std::vector<GameObject*> all;
   detail::VisitTree(go, [&](GameObject* g) { all.push_back(g); });
+  // By index: a hook may add components.
   for (GameObject* g : all)
-    for (auto& c : g->components_)
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         c->OnDisable();
       }
+    }
   for (GameObject* g : all)
-    for (auto& c : g->components_) {
-      StopCoroutinesOf(c.get());
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      StopCoroutinesOf(c);
       if (c->awakened_) {
         c->awakened_ = false;
         c->OnDestroy();

@@ -13,6 +13,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -130,6 +131,7 @@ class Engine {
   void DetachComponentRecord(Component* c);
   void WakeBuilt(std::vector<Component*> built);
   void WakeComponent(Component* c);
+  bool WaitsForBuild(Component* c);
   void UnloadActiveScene();
   void CompactUpdateList();
   int OrderOf(const Component& c) const;
@@ -158,7 +160,7 @@ class Engine {
   std::vector<RunningCoroutine> coroutines_;
   CoroutineId nextCoroutineId_ = 1;
   std::vector<PendingInvoke> invokes_;
-  std::vector<Object*> destroyQueue_;
+  std::vector<std::pair<Object*, ObjectHandle>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   Engine* previous_ = nullptr;
 };

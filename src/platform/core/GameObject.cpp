@@ -96,22 +96,21 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
-  // Flags first for the whole subtree, hooks after, so hooks see a consistent hierarchy.
+  // Flags first for the whole subtree, hooks after, so hooks see a consistent hierarchy. The
+  // hooks run parent first, then children in order (depth first), as the tree reads.
   std::vector<GameObject*> changed;
-  std::vector<GameObject*> stack{this};
-  activeInHierarchy_ = now;
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
+  auto collect = [&](auto& self, GameObject* g) -> void {
     changed.push_back(g);
     for (const auto& ch : g->children_) {
       bool childNow = now && ch->activeSelf_;
       if (childNow != ch->activeInHierarchy_) {
         ch->activeInHierarchy_ = childNow;
-        stack.push_back(ch.get());
+        self(self, ch.get());
       }
     }
-  }
+  };
+  activeInHierarchy_ = now;
+  collect(collect, this);
   Engine& e = Engine::Current();
   for (GameObject* g : changed) e.ObjectActivationChanged(g);
 }
@@ -154,6 +153,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     transform_.setLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
+  transform_.Touch();
   RefreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 

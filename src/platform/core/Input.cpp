@@ -22,6 +22,7 @@ void InputState::ApplyQueued() {
     switch (e.kind) {
       case Event::Kind::Key: {
         size_t i = Index(e.key);
+        if (i == 0) break;  // KeyCode::None is never pressed
         if (e.down && !held_[i]) down_[i] = true;
         if (!e.down && held_[i]) up_[i] = true;
         held_[i] = e.down;

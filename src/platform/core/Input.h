@@ -41,7 +41,11 @@ class InputState {
     bool down;
     Vec2 position;
   };
-  static size_t Index(KeyCode k) { return static_cast<size_t>(k); }
+  // Codes outside the table (Count, or a cast from a device's raw code) fold onto None.
+  static size_t Index(KeyCode k) {
+    size_t i = static_cast<size_t>(k);
+    return i < kKeys ? i : 0;
+  }
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
   std::vector<Event> queue_;
   std::array<bool, kKeys> held_{}, down_{}, up_{};

@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 // xoshiro256** seeded through splitmix64: small, fast and fully specified.
@@ -41,7 +43,9 @@ float Random::value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-  return minInclusive + (maxInclusive - minInclusive) * value();
+  float v = minInclusive + (maxInclusive - minInclusive) * value();
+  // Rounding in the line above can land a hair outside the range; the range is closed.
+  return std::clamp(v, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
 }  // namespace engine

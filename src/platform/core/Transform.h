@@ -51,6 +51,7 @@ class Transform {
   uint64_t worldVersion() const;
 
  private:
+  friend class GameObject;  // a new parent moves the object in the world: Touch
   void Touch();
   GameObject& owner_;
   Vec3 localPosition_{};

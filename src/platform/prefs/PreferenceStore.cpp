@@ -1,0 +1,331 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/core/Debug.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a statement that returns no rows worth reading; false with the reason on failure.
+bool Exec(sqlite3* db, const char* sql, std::string* why) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  if (why) *why = message ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  return false;
+}
+
+// First column of the first row of a pragma, as text ("" when none).
+std::string PragmaText(sqlite3* db, const char* sql, int* code) {
+  sqlite3_stmt* st = nullptr;
+  std::string out;
+  *code = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (*code == SQLITE_OK) {
+    *code = sqlite3_step(st);
+    if (*code == SQLITE_ROW) {
+      if (const unsigned char* t = sqlite3_column_text(st, 0)) out = reinterpret_cast<const char*>(t);
+      *code = SQLITE_OK;
+    } else if (*code == SQLITE_DONE) {
+      *code = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+bool Exists(const std::string& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Renames the file (with its WAL and shared-memory companions) to a name not yet taken.
+std::string MoveAside(const std::string& path, std::string* why) {
+  std::string base = path + ".damaged-" + Timestamp();
+  std::string aside = base;
+  for (int n = 2; Exists(aside) || Exists(aside + "-wal"); ++n) aside = base + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    *why = ec.message();
+    return {};
+  }
+  // A stale WAL left beside a fresh file would be replayed into it: it goes with its file.
+  for (const char* companion : {"-wal", "-shm", "-journal"})
+    if (Exists(path + companion)) fs::rename(path + companion, aside + companion, ec);
+  return aside;
+}
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " int_value INTEGER,"
+    " string_value TEXT,"
+    " CHECK ((int_value IS NULL) <> (string_value IS NULL)))";
+
+}  // namespace
+
+std::string PreferenceStore::DefaultPath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (xdg && xdg[0] == '/') {  // relative values are to be ignored
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+      if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
+    }
+    base = fs::path(home && *home ? home : ".") / ".local" / "share";
+  }
+  return (base / "wobblix" / "prefs.db").string();
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore);
+  std::string why;
+  int code = 0;
+  store->Load(&why, &code);
+  return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) {
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore);
+  std::error_code ec;
+  fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+
+  bool existed = Exists(path);
+  store->path_ = path;
+  std::string why;
+  int code = SQLITE_OK;
+  if (store->Load(&why, &code)) return store;
+  store->Close();
+
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    Debug::Log("Saved progress at " + path + " is in use by another copy of the game; this one keeps "
+               "its progress in memory and will not save it.");
+    auto memory = InMemory();
+    return memory;
+  }
+  if (existed) {
+    std::string moveError;
+    std::string aside = MoveAside(path, &moveError);
+    if (aside.empty()) {
+      Debug::Log("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
+                 moveError + "); the game goes on without saving progress.");
+      return InMemory();
+    }
+    std::string notice = "Saved progress at " + path + " could not be read (" + why + "); it was kept as " +
+                         aside + " and the game starts with fresh progress.";
+    std::unique_ptr<PreferenceStore> fresh(new PreferenceStore);
+    fresh->path_ = path;
+    if (fresh->Load(&why, &code)) {
+      fresh->recoveryNotice_ = notice;
+      Debug::Log(notice);
+      return fresh;
+    }
+    fresh->Close();
+    auto memory = InMemory();
+    memory->recoveryNotice_ = notice;
+    Debug::Log(notice + " A new file cannot be made either (" + why + "), so progress will not be saved.");
+    return memory;
+  }
+  Debug::Log("Saved progress cannot be kept at " + path + " (" + why +
+             "); the game goes on without saving progress.");
+  return InMemory();
+}
+
+bool PreferenceStore::Load(std::string* why, int* code) {
+  const char* file = path_.empty() ? ":memory:" : path_.c_str();
+  *code = sqlite3_open_v2(file, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (*code != SQLITE_OK) {
+    *why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(*code);
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  // Until the file has proved good, closing must not fold the log into it or delete the log.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Opening is lazy: the first read finds out whether this is a database at all.
+  std::string check = PragmaText(db_, "PRAGMA quick_check", code);
+  if (*code != SQLITE_OK) {
+    *why = sqlite3_errmsg(db_);
+    return false;
+  }
+  if (check != "ok") {
+    *why = "damaged: " + check;
+    *code = SQLITE_CORRUPT;
+    return false;
+  }
+  // A table of that name but another shape belongs to something else: nothing is changed.
+  std::string existing = PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", code);
+  if (*code == SQLITE_OK && existing != "0") {
+    sqlite3_stmt* probe = nullptr;
+    *code = sqlite3_prepare_v2(db_, "SELECT key, int_value, string_value FROM prefs", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (*code != SQLITE_OK) {
+      *why = std::string("not a preference file: ") + sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+  if (*code != SQLITE_OK) {
+    *why = sqlite3_errmsg(db_);
+    return false;
+  }
+  if (persistent()) {
+    std::string mode = PragmaText(db_, "PRAGMA journal_mode=WAL", code);
+    if (*code != SQLITE_OK || mode != "wal") {
+      *why = *code != SQLITE_OK ? sqlite3_errmsg(db_) : "cannot use a write-ahead log";
+      return false;
+    }
+  }
+  if (!Exec(db_, "PRAGMA synchronous=FULL", why) || !Exec(db_, kCreateTable, why)) {
+    *code = sqlite3_errcode(db_);
+    return false;
+  }
+
+  sqlite3_stmt* st = nullptr;
+  *code = sqlite3_prepare_v2(db_, "SELECT key, int_value, string_value FROM prefs", -1, &st, nullptr);
+  if (*code != SQLITE_OK) {
+    *why = std::string("not a preference file (") + sqlite3_errmsg(db_) + ")";
+    return false;
+  }
+  int skipped = 0;
+  while ((*code = sqlite3_step(st)) == SQLITE_ROW) {
+    const unsigned char* key = sqlite3_column_text(st, 0);
+    int intType = sqlite3_column_type(st, 1), textType = sqlite3_column_type(st, 2);
+    Value v;
+    if (key && intType == SQLITE_INTEGER && textType == SQLITE_NULL) {
+      v.integer = sqlite3_column_int64(st, 1);
+    } else if (key && intType == SQLITE_NULL && textType == SQLITE_TEXT) {
+      v.isInt = false;
+      v.text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+    } else {
+      ++skipped;  // written by something else: neither or both columns, or the wrong types
+      continue;
+    }
+    values_[reinterpret_cast<const char*>(key)] = std::move(v);
+  }
+  sqlite3_finalize(st);
+  if (*code != SQLITE_DONE) {
+    *why = sqlite3_errmsg(db_);
+    values_.clear();
+    return false;
+  }
+  *code = SQLITE_OK;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (skipped)
+    Debug::Log("prefs: " + std::to_string(skipped) + " entries in " + path_ +
+               " hold no single value and were ignored");
+  return true;
+}
+
+void PreferenceStore::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+PreferenceStore::~PreferenceStore() { Close(); }
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !it->second.isInt) return defaultValue;
+  return static_cast<int>(std::clamp<long long>(it->second.integer, INT_MIN, INT_MAX));
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || it->second.isInt) return std::string(defaultValue);
+  return it->second.text;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  Value v;
+  v.integer = value;
+  values_.insert_or_assign(std::string(key), std::move(v));
+  dirty_.emplace(key);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Value v;
+  v.isInt = false;
+  v.text = value;
+  values_.insert_or_assign(std::string(key), std::move(v));
+  dirty_.emplace(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_.emplace(key);
+}
+
+bool PreferenceStore::Save() {
+  if (dirty_.empty()) return true;
+  if (!db_) return false;
+  std::string why;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  bool ok = Exec(db_, "BEGIN IMMEDIATE", &why);
+  if (ok) {
+    ok = sqlite3_prepare_v2(db_,
+                            "INSERT INTO prefs (key, int_value, string_value) VALUES (?1, ?2, ?3) "
+                            "ON CONFLICT (key) DO UPDATE SET int_value = excluded.int_value, "
+                            "string_value = excluded.string_value",
+                            -1, &upsert, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr) == SQLITE_OK;
+    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
+      const std::string& key = *it;
+      auto v = values_.find(key);
+      sqlite3_stmt* st = v == values_.end() ? erase : upsert;
+      sqlite3_reset(st);
+      sqlite3_clear_bindings(st);
+      sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      if (v != values_.end()) {
+        if (v->second.isInt) {
+          sqlite3_bind_int64(st, 2, v->second.integer);
+        } else {
+          sqlite3_bind_text(st, 3, v->second.text.data(), static_cast<int>(v->second.text.size()),
+                            SQLITE_TRANSIENT);
+        }
+      }
+      ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    if (!ok) why = sqlite3_errmsg(db_);
+  }
+  sqlite3_finalize(upsert);
+  sqlite3_finalize(erase);
+  if (ok) ok = Exec(db_, "COMMIT", &why);
+  if (!ok) {
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
+    Debug::Log("prefs: could not save to " + (path_.empty() ? std::string("memory") : path_) + ": " + why +
+               "; the changes are kept and saved next time");
+    return false;
+  }
+  dirty_.clear();
+  return true;
+}
+
+}  // namespace engine

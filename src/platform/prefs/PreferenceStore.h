@@ -1,0 +1,75 @@
+#pragma once
+// Integers and strings by key, kept in one SQLite file (table prefs: key, int_value,
+// string_value; exactly one value column set per row). Reads come from memory; writes stay in
+// memory until Save(), which commits them all in one transaction (WAL journal, synchronous
+// FULL), so a kill right after Save() returns loses nothing and a kill before it loses only
+// what was not saved. A damaged or unreadable file is moved aside under a new name, one line
+// tells the player, and a fresh store is used; no file is ever deleted.
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  // Opens the store in this file, creating its folder and the file as needed. Never fails:
+  // when no file can be used at all, the store keeps its values in memory only (said in one line).
+  static std::unique_ptr<PreferenceStore> Open(const std::string& path);
+  // A store that never touches the disk (tests, and the last resort above).
+  static std::unique_ptr<PreferenceStore> InMemory();
+  // $XDG_DATA_HOME/wobblix/prefs.db, else ~/.local/share/wobblix/prefs.db.
+  static std::string DefaultPath();
+
+  ~PreferenceStore();  // does not save: unsaved writes are dropped, as after a crash
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // A missing key, or one holding the other type, reads as the default.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  bool HasKey(std::string_view key) const;
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+  // Commits every write since the last Save in one transaction. On failure the writes stay
+  // pending (tried again by the next Save) and one line says why.
+  bool Save();
+  bool hasUnsavedChanges() const { return !dirty_.empty(); }
+
+  // The file ("" for a store in memory).
+  const std::string& path() const { return path_; }
+  bool persistent() const { return !path_.empty(); }
+  // The line told to the player when the file had to be moved aside, or empty.
+  const std::string& recoveryNotice() const { return recoveryNotice_; }
+
+  // The open SQLite connection, for the engine's services that keep their own tables in the
+  // same file (leaderboards, achievements, notifications). It is in WAL mode with synchronous
+  // FULL. Use it on the main thread, finish your own transactions before returning, and do not
+  // keep statements past the store's lifetime: Prefs::Open may replace the store.
+  sqlite3* connection() const { return db_; }
+
+ private:
+  struct Value {
+    bool isInt = true;
+    long long integer = 0;
+    std::string text;
+  };
+  PreferenceStore() = default;
+  bool Load(std::string* why, int* code);
+  void Close();
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  std::string recoveryNotice_;
+  std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string, std::less<>> dirty_;  // keys written or deleted since the last Save
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// World and local pose composed through the parent chain.
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+
+namespace {
+
+void ExpectNear(engine::Vec3 actual, engine::Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public testing::Test {
+ protected:
+  engine::Engine e;
+  // A cart at (10, 0) turned a quarter left and doubled in size; a seat on it one unit ahead.
+  engine::GameObject* cart = engine::GameObject::Create("Cart");
+  engine::GameObject* seat = engine::GameObject::Create("Seat", cart);
+  void SetUp() override {
+    cart->transform().setPosition({10, 0, 1});
+    cart->transform().setRotation(90);
+    cart->transform().setLocalScale({2, 2, 1});
+    seat->transform().setLocalPosition({1, 0, 0.5f});
+    seat->transform().setLocalRotation(30);
+  }
+};
+
+TEST_F(TransformTest, ChildrenComposeThroughTheirParent) {
+  engine::Transform& t = seat->transform();
+  ExpectNear(t.position(), {10, 2, 1.5f});
+  EXPECT_FLOAT_EQ(t.rotation(), 120);
+  ExpectNear(t.lossyScale(), {2, 2, 1});
+  EXPECT_NEAR(t.TransformPoint({1, 0}).x, 10 + 2 * std::cos(120 * engine::Mathf::Deg2Rad), 1e-4f);
+  EXPECT_NEAR(t.right().y, std::sin(120 * engine::Mathf::Deg2Rad), 1e-5f);
+
+  // Moving the parent carries the child; a world write on the child solves for its local pose.
+  cart->transform().Translate({0, 5});
+  ExpectNear(t.position(), {10, 7, 1.5f});
+  t.setPosition({12, 5, 0});
+  ExpectNear(t.localPosition(), {0, -1, -1});
+  t.setRotation(0);
+  EXPECT_FLOAT_EQ(t.localRotation(), -90);
+  engine::Vec2 back = t.InverseTransformPoint(t.TransformPoint({0.25f, -3}));
+  EXPECT_NEAR(back.x, 0.25f, 1e-4f);
+  EXPECT_NEAR(back.y, -3, 1e-4f);
+  t.SetWorldPose({10, 0}, 45);
+  ExpectNear(t.localPosition(), {-2.5f, 0, -1});
+  EXPECT_FLOAT_EQ(t.rotation(), 45);
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
+  engine::GameObject* other = engine::GameObject::Create("Other");
+  other->transform().setPosition({-4, 3, 0});
+  other->transform().setLocalScale({0.5f, 0.5f, 1});
+
+  const engine::Vec3 world = seat->transform().position();
+  seat->SetParent(other, true);
+  EXPECT_EQ(seat->parent(), other);
+  ExpectNear(seat->transform().position(), world);
+  EXPECT_FLOAT_EQ(seat->transform().rotation(), 120);
+  ExpectNear(seat->transform().lossyScale(), {2, 2, 1});
+
+  const engine::Vec3 local = seat->transform().localPosition();
+  seat->transform().SetParent(nullptr, false);
+  EXPECT_EQ(seat->parent(), nullptr);
+  ExpectNear(seat->transform().position(), local);
+  EXPECT_EQ(e.activeScene().roots().back().get(), seat);
+
+  seat->SetParent(cart);
+  cart->SetParent(seat);  // would make a cycle: refused
+  EXPECT_EQ(cart->parent(), nullptr);
+}
+
+TEST_F(TransformTest, WorldVersionMovesWithTheObjectAndItsAncestors) {
+  engine::Transform& t = seat->transform();
+  uint64_t v = t.worldVersion();
+  cart->transform().Rotate(5);
+  EXPECT_GT(t.worldVersion(), v);
+  v = t.worldVersion();
+  EXPECT_EQ(t.worldVersion(), v) << "reading changes nothing";
+
+  // A fresh parent with an older version still moves the child in the world.
+  engine::GameObject* still = engine::GameObject::Create("Still");
+  still->transform().setPosition({100, 0, 0});
+  t.setLocalPosition({1, 0, 0});
+  v = t.worldVersion();
+  seat->SetParent(still, false);
+  EXPECT_GT(t.worldVersion(), v);
+}
+
+}  // namespace
