@@ -44,6 +44,10 @@ Tuning LoadTuning(const engine::DataNode& node) {
   }
   t.resultLabels = node.Strings("resultLabels");
   if (t.resultLabels.size() != 6) node.Fail("resultLabels", "six captions");
+  engine::DataNode physics = node.Child("physics");
+  t.continuousPhysics = physics.Bool("continuous");
+  t.velocityIterations = physics.Int("velocityIterations");
+  t.positionIterations = physics.Int("positionIterations");
   engine::DataNode pools = node.Child("pools");
   t.dustPool = pools.Int("dust");
   t.bloodPool = pools.Int("blood");

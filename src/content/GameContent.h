@@ -24,6 +24,8 @@ struct Tuning {
   // vehicle parts.
   SCORE coins, damage, airTime, flips, bones, vehicle;
   std::vector<std::string> resultLabels;  // caption of each result line, by line
+  bool continuousPhysics = false;
+  int velocityIterations = 10, positionIterations = 5;
   int dustPool = 12, bloodPool = 12, gearPool = 6;
   float horizontalSmoothTime = 0.12f, verticalSmoothTime = 0.18f, lookAheadTime = 0.25f, maxLookAhead = 3;
 };

@@ -135,6 +135,10 @@ void MainScene::Build(engine::Scene&) {
   const Tuning& tune = data.tuning;
 
   engine::Physics2D::setGravity({0, -9.81f});
+  engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+  world.continuousPhysics = tune.continuousPhysics;
+  world.velocityIterations = tune.velocityIterations;
+  world.positionIterations = tune.positionIterations;
   const int player = engine::LayerMask::NameToLayer(data.dummy.layer);
   // A dummy's own parts pass through each other: its limbs overlap in the side view.
   if (player >= 0) engine::Physics2D::IgnoreLayerCollision(player, player, true);
