@@ -95,8 +95,11 @@ int main(int argc, char** argv) {
   if (pose < 0 || pose >= poses)
     return Usage(
         ("there is no pose " + std::to_string(pose) + " (poses are 0 to " + std::to_string(poses - 1) + ")").c_str());
-  if (!(ratio >= 0.0 && ratio <= 1.0))
-    return Usage(("the ratio must lie between 0 and 1, not " + std::to_string(ratio)).c_str());
+  if (!(ratio >= 0.0 && ratio <= 1.0)) {
+    char line[96];
+    std::snprintf(line, sizeof line, "the ratio must lie between 0 and 1, not %g", ratio);
+    return Usage(line);
+  }
   if (games < 1) return Usage("--games must be at least 1");
 
   // Autoplay keeps nothing between runs unless given a file, so equal runs print equal lines.
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
   config.frameRate = frameRate;
   config.renderer = rendererName;
   config.soundDevice = !headless;
+  // Headless games draw nothing unless a picture is wanted (the widgets still know the screen).
+  config.drawing = screenshot || !autoplay;
   auto eng = game::GameApp::CreateEngine(config);
   if (!eng) return 1;
   engine::Random::InitState(seed);
@@ -131,7 +136,10 @@ int main(int argc, char** argv) {
   if (autoplay) {
     game::GameApp::OpenMain(*eng, map);
     game::AutoPlayer player(*eng, pose, static_cast<float>(ratio), seed);
-    if (!headless) player.lingerSeconds = 2.5f;
+    if (!headless && !screenshot) {
+      player.lingerSeconds = 2.5f;
+      player.lookSeconds = 1.0f;
+    }
     for (int g = 0; g < games && status == 0 && !eng->quitRequested(); ++g) {
       game::AutoplayResult result;
       if (!player.PlayGame(result)) status = 1;

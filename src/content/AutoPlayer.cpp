@@ -158,6 +158,8 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
     engine::Debug::Log("autoplay: the launch screen never came up");
     return false;
   }
+  // A look at the dummy on its marker before pressing.
+  engine_.RunFrames(static_cast<int64_t>(lookSeconds * 60));
   PlayerControlManager* c = PlayerControlManager::Instance.get();
   const int64_t firstFrame = engine_.frameCount();
   out.ratio = Launch();

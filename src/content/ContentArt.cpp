@@ -239,7 +239,7 @@ SpriteRef Silhouette(const std::string& kind, Color color, unsigned variant) {
     float x = -w / 2;
     while (x < w / 2) {
       float width = kind == "warehouse" ? 4.0f + next() * 4.0f : 1.6f + next() * 2.4f;
-      float height = kind == "warehouse" ? 2.5f + next() * 2.0f : 2.5f + next() * (kind == "city" ? 8.0f : 5.0f);
+      float height = kind == "warehouse" ? 2.5f + next() * 2.0f : 1.8f + next() * (kind == "city" ? 5.5f : 4.0f);
       block(x + width / 2, width - 0.15f, height, kind == "warehouse" ? 0.05f : 0.12f);
       if (kind == "warehouse")  // saw-tooth roof
         r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .center = {x + width / 2, -h / 2 + height},

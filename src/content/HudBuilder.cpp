@@ -80,21 +80,21 @@ Hud HudBuilder::Build(const std::vector<std::string>& resultLabels) {
   h.reset = MakeButton("btnReset", h.canvas, {1, 1}, {-40, -36}, {150, 150}, art::ButtonFace(kOrange),
                        art::IconRestart(), {84, 84});
 
-  // Pre-launch panel: the pose arrows and the pose's name.
+  // Pre-launch panel, bottom left: the pose arrows with the pose's name above them, and the hint.
   h.panelUIGPL = Filler("PanelUIGPL", h.canvas);
-  h.prevPose = MakeButton("btnPrevPose", h.panelUIGPL, {0.5f, 0}, {-320, 80}, {160, 160}, art::ButtonFace(kBlue),
-                          art::IconArrow(false), {80, 80});
-  h.nextPose = MakeButton("btnNextPose", h.panelUIGPL, {0.5f, 0}, {320, 80}, {160, 160}, art::ButtonFace(kBlue),
-                          art::IconArrow(true), {80, 80});
-  h.poseName = Label(Widget("txtPose", h.panelUIGPL, {0.5f, 0}, {0, 410}, {700, 76}), "", 54);
-  Label(Widget("txtHint", h.panelUIGPL, {0.5f, 0}, {0, 480}, {1100, 56}), "HOLD TO CHARGE, RELEASE TO LAUNCH", 36,
+  h.prevPose = MakeButton("btnPrevPose", h.panelUIGPL, {0, 0}, {50, 50}, {150, 150}, art::ButtonFace(kBlue),
+                          art::IconArrow(false), {76, 76});
+  h.nextPose = MakeButton("btnNextPose", h.panelUIGPL, {0, 0}, {420, 50}, {150, 150}, art::ButtonFace(kBlue),
+                          art::IconArrow(true), {76, 76});
+  h.poseName = Label(Widget("txtPose", h.panelUIGPL, {0, 0}, {50, 215}, {520, 76}), "", 52);
+  Label(Widget("txtHint", h.panelUIGPL, {0.5f, 0}, {0, 130}, {1000, 56}), "HOLD TO CHARGE, RELEASE TO LAUNCH", 34,
         engine::TextAlign::MiddleCenter, Color::Hex(0xF0F0F0), 3);
 
-  // The launch button under the power bar.
-  h.launch = MakeButton("btnPlay", h.canvas, {0.5f, 0}, {0, 40}, {250, 250}, art::RoundButton(kGreen), art::IconPlay(),
+  // The launch button bottom right, the power bar low in the middle.
+  h.launch = MakeButton("btnPlay", h.canvas, {1, 0}, {-60, 40}, {250, 250}, art::RoundButton(kGreen), art::IconPlay(),
                         {96, 96}, {8, 22});
   Label(Widget("label", &h.launch->gameObject(), {0.5f, 0.5f}, {0, -62}, {220, 60}), "HOLD", 44)->raycastTarget = false;
-  GameObject* bar = Widget("PowerBar", h.canvas, {0.5f, 0}, {0, 320}, {720, 66});
+  GameObject* bar = Widget("PowerBar", h.canvas, {0.5f, 0}, {0, 46}, {660, 62});
   h.powerBar = bar->AddComponent<engine::Image>(art::BarFill());
   h.powerBar->fillMethod = engine::FillMethod::Horizontal;
   h.powerBar->raycastTarget = false;
@@ -105,8 +105,8 @@ Hud HudBuilder::Build(const std::vector<std::string>& resultLabels) {
   h.countdown = Label(Widget("txtCountdown", h.canvas, {0.5f, 0.5f}, {0, 140}, {500, 320}), "3", 240,
                       engine::TextAlign::MiddleCenter, Color::Hex(0xFFD21F), 10);
 
-  // Eject (riding only), bottom right.
-  h.eject = MakeButton("btnEject", h.canvas, {1, 0}, {-60, 60}, {200, 200}, art::RoundButton(Color::Hex(0xE8402F)),
+  // Eject (riding only), above the launch button.
+  h.eject = MakeButton("btnEject", h.canvas, {1, 0}, {-85, 330}, {200, 200}, art::RoundButton(Color::Hex(0xE8402F)),
                        art::IconEject(), {96, 96});
 
   // The results panel: six lines, captions on the left, the score board's texts on the right.
