@@ -110,14 +110,14 @@ Hud HudBuilder::Build(const std::vector<std::string>& resultLabels) {
                        art::IconEject(), {96, 96});
 
   // The results panel: six lines, captions on the left, the score board's texts on the right.
-  GameObject* panel = Widget("Results", h.canvas, {0.5f, 0.5f}, {0, -20}, {1040, 860});
+  GameObject* panel = Widget("Results", h.canvas, {0.5f, 0.5f}, {0, -100}, {1040, 840});
   panel->AddComponent<engine::Image>(art::Panel());
   h.results = panel->AddComponent<ResultsPanel>();
-  Label(Widget("title", panel, {0.5f, 1}, {0, -30}, {800, 110}), "RESULTS", 84, engine::TextAlign::MiddleCenter,
+  Label(Widget("title", panel, {0.5f, 1}, {0, -18}, {800, 104}), "RESULTS", 80, engine::TextAlign::MiddleCenter,
         Color::Hex(0xFFD21F), 6);
   for (int i = 0; i < 6; ++i) {
-    const float y = -170.0f - 92.0f * static_cast<float>(i);
-    GameObject* row = Widget("line " + std::to_string(i), panel, {0.5f, 1}, {0, y}, {900, 80});
+    const float y = -125.0f - 80.0f * static_cast<float>(i);
+    GameObject* row = Widget("line " + std::to_string(i), panel, {0.5f, 1}, {0, y}, {900, 72});
     if (i % 2 == 0) row->AddComponent<engine::Image>(nullptr, Color(0.16f, 0.18f, 0.22f, 0.07f))->raycastTarget = false;
     const std::string caption = i < static_cast<int>(resultLabels.size()) ? resultLabels[i] : "";
     Label(Widget("caption", row, {0, 0.5f}, {24, 0}, {460, 70}), caption, 44, engine::TextAlign::MiddleLeft, kInk, 0);
@@ -125,7 +125,7 @@ Hud HudBuilder::Build(const std::vector<std::string>& resultLabels) {
                        i == 0 ? Color::Hex(0xD08A00) : kInk, 0);
     h.results->TEXTS.emplace_back(h.lines[i]);
   }
-  h.again = MakeButton("btnAgain", panel, {0.5f, 0}, {0, 40}, {380, 130}, art::ButtonFace(kGreen), nullptr, {});
+  h.again = MakeButton("btnAgain", panel, {0.5f, 0}, {0, 28}, {380, 112}, art::ButtonFace(kGreen), nullptr, {});
   Label(Widget("label", &h.again->gameObject(), {0.5f, 0.5f}, {0, 4}, {360, 110}), "AGAIN", 60)->raycastTarget = false;
   return h;
 }

@@ -119,7 +119,7 @@ void BuildFirework(GameObject& camera, FixSystem& fix) {
   script->fireWork = ps;
   sparks->SetActive(false);
   GameObject* star = GameObject::Create("Star", fw);
-  star->transform().setLocalPosition({-8.5f, 2.5f, 0});
+  star->transform().setLocalPosition({7.8f, -1.0f, 0});
   star->transform().setLocalScale({1.6f, 1.6f, 1});
   auto* picture = star->AddComponent<engine::SpriteRenderer>(art::Star(), FixSystem::kSortingOrder + 1);
   picture->setEnabled(false);
