@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
   config.frameRate = frameRate;
   config.renderer = rendererName;
   config.soundDevice = !headless;
+  config.localServices = !autoplay;
   // Headless games draw nothing unless a picture is wanted (the widgets still know the screen).
   config.drawing = screenshot || !autoplay;
   auto eng = game::GameApp::CreateEngine(config);

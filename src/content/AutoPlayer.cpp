@@ -175,7 +175,8 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
       out.bones = dummy->countTimeBone;
       out.flips = static_cast<int>(dummy->angleMove);
     }
-    const bool shown = results && results->activeInHierarchy();
+    // The score board totals a game only when it scores it; a reset clears the total again.
+    const bool shown = results && results->activeInHierarchy() && score && score->totalScore > 0;
     const bool reset = c->playerMovement != dummy.get();
     if (shown || reset) {
       ended = true;
@@ -205,7 +206,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   if (out.scored) {
     // Read the panel as the player sees it, then start over.
     engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));
-    engine::GameObject* again = Widget("Results/btnAgain");
+    engine::GameObject* again = Widget("Results/Card/Again");
     if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");
   }
   out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/EffectTemplates.h"
+#include "content/HomePlaceholderScene.h"
 #include "content/MainScene.h"
 #include "launch/PlayerControlManager.h"
 #include "platform/core/Engine.h"
@@ -42,8 +43,6 @@ Tuning LoadTuning(const engine::DataNode& node) {
     if (used[s->index]) score.Fail("index", "each line 0 to 5 used once");
     used[s->index] = true;
   }
-  t.resultLabels = node.Strings("resultLabels");
-  if (t.resultLabels.size() != 6) node.Fail("resultLabels", "six captions");
   engine::DataNode physics = node.Child("physics");
   t.continuousPhysics = physics.Bool("continuous");
   t.velocityIterations = physics.Int("velocityIterations");
@@ -100,6 +99,7 @@ void GameContent::Register(engine::Engine& engine) {
   engine.SetExecutionOrder<GUIManager>(-100);
   engine.SetExecutionOrder<ScoreManager>(-90);
   engine.RegisterScene(kMainScene, [](engine::Scene& scene) { MainScene::Build(scene); });
+  HomePlaceholderScene::Register(engine);
 }
 
 }  // namespace game

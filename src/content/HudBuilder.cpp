@@ -7,7 +7,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scoring/ResultsPanel.h"
 
 namespace game {
 
@@ -19,7 +18,6 @@ using engine::Vec2;
 const Color kGreen = Color::Hex(0x46C15A);
 const Color kOrange = Color::Hex(0xFF8A1F);
 const Color kBlue = Color::Hex(0x2B8FD6);
-const Color kInk = Color::Hex(0x2A2D35);
 
 GameObject* Widget(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
   GameObject* go = GameObject::Create(name, parent);
@@ -57,7 +55,7 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, Vec2 anc
 }
 }  // namespace
 
-Hud HudBuilder::Build(const std::vector<std::string>& resultLabels) {
+Hud HudBuilder::Build() {
   Hud h;
   h.canvas = GameObject::Create("HUD");
   h.canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
@@ -76,9 +74,9 @@ Hud HudBuilder::Build(const std::vector<std::string>& resultLabels) {
   h.best = Label(Widget("txtBestScore", h.canvas, {0.5f, 1}, {0, -150}, {700, 64}), "Best:0", 46,
                  engine::TextAlign::MiddleCenter, Color::Hex(0xFFE27A));
 
-  // Reset, top right; hidden until a launch.
-  h.reset = MakeButton("btnReset", h.canvas, {1, 1}, {-40, -36}, {150, 150}, art::ButtonFace(kOrange),
-                       art::IconRestart(), {84, 84});
+  // Reset, top right beside the pause button; hidden until a launch.
+  h.reset = MakeButton("btnReset", h.canvas, {1, 1}, {-160, -30}, {110, 110}, art::ButtonFace(kOrange),
+                       art::IconRestart(), {64, 64});
 
   // Pre-launch panel, bottom left: the pose arrows with the pose's name above them, and the hint.
   h.panelUIGPL = Filler("PanelUIGPL", h.canvas);
@@ -109,24 +107,6 @@ Hud HudBuilder::Build(const std::vector<std::string>& resultLabels) {
   h.eject = MakeButton("btnEject", h.canvas, {1, 0}, {-85, 330}, {200, 200}, art::RoundButton(Color::Hex(0xE8402F)),
                        art::IconEject(), {96, 96});
 
-  // The results panel: six lines, captions on the left, the score board's texts on the right.
-  GameObject* panel = Widget("Results", h.canvas, {0.5f, 0.5f}, {0, -100}, {1040, 840});
-  panel->AddComponent<engine::Image>(art::Panel());
-  h.results = panel->AddComponent<ResultsPanel>();
-  Label(Widget("title", panel, {0.5f, 1}, {0, -18}, {800, 104}), "RESULTS", 80, engine::TextAlign::MiddleCenter,
-        Color::Hex(0xFFD21F), 6);
-  for (int i = 0; i < 6; ++i) {
-    const float y = -125.0f - 80.0f * static_cast<float>(i);
-    GameObject* row = Widget("line " + std::to_string(i), panel, {0.5f, 1}, {0, y}, {900, 72});
-    if (i % 2 == 0) row->AddComponent<engine::Image>(nullptr, Color(0.16f, 0.18f, 0.22f, 0.07f))->raycastTarget = false;
-    const std::string caption = i < static_cast<int>(resultLabels.size()) ? resultLabels[i] : "";
-    Label(Widget("caption", row, {0, 0.5f}, {24, 0}, {460, 70}), caption, 44, engine::TextAlign::MiddleLeft, kInk, 0);
-    h.lines[i] = Label(Widget("value", row, {1, 0.5f}, {-24, 0}, {460, 70}), "", 48, engine::TextAlign::MiddleRight,
-                       i == 0 ? Color::Hex(0xD08A00) : kInk, 0);
-    h.results->TEXTS.emplace_back(h.lines[i]);
-  }
-  h.again = MakeButton("btnAgain", panel, {0.5f, 0}, {0, 28}, {380, 112}, art::ButtonFace(kGreen), nullptr, {});
-  Label(Widget("label", &h.again->gameObject(), {0.5f, 0.5f}, {0, 4}, {360, 110}), "AGAIN", 60)->raycastTarget = false;
   return h;
 }
 

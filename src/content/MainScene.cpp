@@ -7,6 +7,10 @@
 #include "content/EffectTemplates.h"
 #include "content/GameContent.h"
 #include "content/HudBuilder.h"
+#include "content/LongLivedManagers.h"
+#include "content/MissionBannerBuilder.h"
+#include "content/PausePanelBuilder.h"
+#include "content/ResultsPanelBuilder.h"
 #include "content/PoseLabel.h"
 #include "hazards/CreateObjectPooling.h"
 #include "hazards/DustManager.h"
@@ -30,7 +34,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scoring/GUIManager.h"
+#include "scoring/MissionControl.h"
+#include "scoring/ScoreEndGame.h"
 #include "scoring/ScoreManager.h"
+#include "services/AdsController.h"
 
 namespace game {
 
@@ -183,11 +190,20 @@ void MainScene::Build(engine::Scene&) {
   auto* fix = GameObject::Create("FixSystem", managers)->AddComponent<FixSystem>();
   BuildFirework(*cameraObject, *fix);
 
-  // HUD, score board and launch controller.
-  Hud hud = HudBuilder::Build(tune.resultLabels);
+  // The saved counters and the game service, kept across scenes, and the advertising wrapper.
+  LongLivedManagers::Add();
+  auto* ads = GameObject::Create("AdsController")->AddComponent<AdsController>();
+
+  // HUD (the launch screen, then the results, pause and mission panels over it), score board
+  // and launch controller.
+  Hud hud = HudBuilder::Build();
   auto* gui = hud.canvas->AddComponent<GUIManager>();
+  ResultsPanelParts results = ResultsPanelBuilder::Build(hud.canvas, gui);
+  PausePanelParts pause = PausePanelBuilder::Build(hud.canvas, gui);
+  MissionBannerParts mission = MissionBannerBuilder::Build(hud.canvas);
+  ads->m_RewardedAds = results.doubleCoins;
   auto* score = GameObject::Create("ScoreManager", managers)->AddComponent<ScoreManager>();
-  score->_scoreUI = hud.results;
+  score->_scoreUI = results.panel;
   score->txtScore = hud.score;
   score->txtBestScore = hud.best;
   score->CoinEarned = tune.coins;
@@ -215,7 +231,9 @@ void MainScene::Build(engine::Scene&) {
   gui->ControlManager = control;
   gui->goBtnEject = &hud.eject->gameObject();
   gui->txtCoinmain = hud.coins;
-  gui->scoreEndGame = hud.results;
+  gui->scoreEndGame = results.panel;
+  gui->missionControl = mission.control;
+  gui->panelPause = pause.panel;
   gui->fireWork = camera->gameObject().FindChild("Firework")->GetComponent<FireworkScript>();
 
   auto* label = hud.poseName->gameObject().AddComponent<PoseLabel>();
@@ -230,7 +248,6 @@ void MainScene::Build(engine::Scene&) {
   hud.prevPose->onClick.AddOperation(control, "PrevPose");
   hud.nextPose->onClick.AddOperation(control, "NextPose");
   hud.eject->onClick.AddOperation(control, "__OnClickEject");
-  hud.again->onClick.AddOperation(gui, "ClickAgain");
 }
 
 }  // namespace game

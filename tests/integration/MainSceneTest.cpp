@@ -47,7 +47,7 @@ TEST_P(FullPowerGame, EndsAndScores) {
   EXPECT_EQ(r.lines[5], "0 (0 TIMES)");  // no vehicle on foot
   EXPECT_EQ(r.bestScore, r.total);
   // Again was tapped: a fresh dummy waits in the same pose.
-  EXPECT_FALSE(scene.Widget("Results").activeInHierarchy());
+  EXPECT_FALSE(game::BadLogic::pause);
   ASSERT_TRUE(scene.dummy());
   EXPECT_EQ(scene.control().currentIndexPose, GetParam().pose);
   EXPECT_TRUE(scene.Widget("btnPlay").activeInHierarchy());
