@@ -68,10 +68,10 @@ Hud HudBuilder::Build() {
   h.coins = Label(Widget("txtCoinmain", coinPill, {1, 0.5f}, {-28, 0}, {210, 90}), "0", 56,
                   engine::TextAlign::MiddleRight, Color::Hex(0xFFE27A));
 
-  // Score and best, top centre.
-  h.score = Label(Widget("txtScore", h.canvas, {0.5f, 1}, {0, -24}, {900, 130}), "0", 110,
+  // Score and best, top centre under the mission banner.
+  h.score = Label(Widget("txtScore", h.canvas, {0.5f, 1}, {0, -178}, {900, 120}), "0", 104,
                   engine::TextAlign::MiddleCenter, Color::White(), 6);
-  h.best = Label(Widget("txtBestScore", h.canvas, {0.5f, 1}, {0, -150}, {700, 64}), "Best:0", 46,
+  h.best = Label(Widget("txtBestScore", h.canvas, {0.5f, 1}, {0, -292}, {700, 60}), "Best:0", 44,
                  engine::TextAlign::MiddleCenter, Color::Hex(0xFFE27A));
 
   // Reset, top right beside the pause button; hidden until a launch.
