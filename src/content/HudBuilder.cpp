@@ -100,7 +100,7 @@ Hud HudBuilder::Build() {
   Filler("frame", bar)->AddComponent<engine::Image>(art::BarFrame())->raycastTarget = false;
 
   // Countdown, centre; the HUD shows it by enabling the text.
-  h.countdown = Label(Widget("txtCountdown", h.canvas, {0.5f, 0.5f}, {0, 140}, {500, 320}), "3", 240,
+  h.countdown = Label(Widget("txtCountdown", h.canvas, {0.5f, 0.5f}, {0, -30}, {500, 320}), "3", 240,
                       engine::TextAlign::MiddleCenter, Color::Hex(0xFFD21F), 10);
 
   // Eject (riding only), above the launch button.
