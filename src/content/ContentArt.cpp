@@ -31,10 +31,10 @@ ShapeLayer Dot(Vec2 center, float diameter, Color c) {
   return FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = center, .size = {diameter, diameter}}, c);
 }
 
-// Texture resolution that keeps big pieces under a sane texture size.
+// Texture resolution that keeps big pieces within the rasteriser's largest side (2048 pixels).
 float ResolutionFor(Vec2 size, float wanted) {
   float longest = std::max(size.x, size.y);
-  return std::min(wanted, 3000.0f / std::max(longest, 0.01f));
+  return std::min(wanted, 2000.0f / std::max(longest, 0.01f));
 }
 
 Shape BaseShape(const std::string& kind, Vec2 size) {
