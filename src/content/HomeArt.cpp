@@ -25,7 +25,6 @@ ShapeLayer Flat(Shape s, Color c) {
 SpriteRecipe Glyph(Shape s, Color c = Color::White()) { return SpriteRecipe::Flat(std::move(s), {64, 64}, c); }
 SpriteRef Make(SpriteRecipe r, const std::string& name) { return Sprite::Create(r.Resolution(1).Named(name)); }
 
-const Color kDummyYellow = Color::Hex(0xFFC928);
 const Color kConcrete = Color::Hex(0x9A918A);
 const Color kWood = Color::Hex(0xB07A45);
 }  // namespace
@@ -65,13 +64,11 @@ SpriteRef MapPicture(const std::string& feature, Color skyTop, Color skyBottom) 
     r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = {{-196, -121}, {-196, 0}, {196, -90}, {196, -121}}},
                kConcrete));
   }
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .center = {-150, 120}, .size = {22, 22}}, kDummyYellow));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {-150, 96}, .size = {20, 26}, .radius = 6}, kDummyYellow));
   return Make(r, "home map " + feature);
 }
 
 SpriteRef LockVeil() {
-  return Make(SpriteRecipe::Box({160, 160}, Color(0.06f, 0.07f, 0.1f, 0.6f), 26).Outline(0).Highlight(0).Sliced(40),
+  return Make(SpriteRecipe::Box({160, 160}, Color(0.06f, 0.07f, 0.1f, 0.7f), 26).Outline(0).Highlight(0).Sliced(40),
               "home lock veil");
 }
 

@@ -71,8 +71,8 @@ ButtonChooseMap* BuildEntry(GameObject* maps, int index, int count, MapSelectPar
   lock->AddComponent<engine::Image>(homeart::LockVeil());
   auto* unlock = lock->AddComponent<engine::Button>();
   unlock->edgeDepth = 0;
-  Picture(lock, "Icon", homeart::IconLock(), {0.5f, 0.5f}, {0, 60}, {130, 130});
-  GameObject* price = Widget("Price", lock, {0.5f, 0.5f}, {0, -70}, {300, 90});
+  Picture(lock, "Icon", homeart::IconLock(), {0.5f, 0.5f}, {0, 130}, {120, 120});
+  GameObject* price = Widget("Price", lock, {0.5f, 0.5f}, {0, 30}, {300, 90});
   Picture(price, "Coin", flowart::IconCoin(), {0, 0.5f}, {20, 0}, {70, 70});
   choose->txtPrice = Label(price, "Value", "", 60, {0, 0.5f}, {105, 0}, {190, 80}, engine::TextAlign::MiddleLeft);
   choose->txtPrice->color = Color::Hex(0xFFD84A);

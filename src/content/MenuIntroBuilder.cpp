@@ -29,7 +29,7 @@ using engine::Vec3;
 namespace {
 constexpr float kGroundTop = -4.2f;
 constexpr float kCartStartX = -8.5f;
-constexpr float kCrateX = 3.0f;
+constexpr float kCrateX = 5.0f;
 constexpr float kCrateSize = 1.6f;
 
 GameObject* Sprite(const char* name, engine::SpriteRef sprite, Vec2 position, int order, GameObject* parent,
@@ -78,7 +78,11 @@ void BuildStreet(GameObject* world, GameObject* cameraObject) {
 IntroCart* BuildCart(GameObject* world, const MenuIntroDef& tuning, GameObject*& torsoOut) {
   GameObject* root = GameObject::Create("Intro Cart", world);
   const float wheelY = kGroundTop + 0.4f, chassisY = wheelY + 0.5f;
-  GameObject* chassis = Sprite("Body", demo::CarBody(), {kCartStartX, chassisY}, 10, root);
+  GameObject* chassis = GameObject::Create("Body", root);
+  chassis->transform().setPosition({kCartStartX, chassisY, 0});
+  // The body's picture has its lamp on the left: turned round, the cart faces where it drives.
+  GameObject* look = Sprite("Art", demo::CarBody(), {kCartStartX, chassisY}, 10, chassis);
+  look->transform().setLocalScale({-1, 1, 1});
   engine::Rigidbody2D* chassisBody = Body(chassis, 8);
   auto* chassisBox = chassis->AddComponent<engine::BoxCollider2D>();
   chassisBox->setSize({3.0f, 0.9f});
@@ -160,7 +164,8 @@ CheckIntro* BuildCrate(GameObject* world, const MenuIntroDef& tuning) {
   fire->gravity = {0, 1.5f};
   fire->simulationSpace = engine::SimulationSpace::World;
   fire->sizeOverLifetime = engine::FloatCurve::Between(1.0f, 2.4f);
-  fire->colorOverLifetime = engine::ColorGradient::Between(Color::Hex(0xFFD21F), Color::Hex(0x5A4A40).WithAlpha(0));
+  fire->startColorChoices = {Color::Hex(0xFFE14A), Color::Hex(0xFF9A1F), Color::Hex(0xF2562A)};
+  fire->colorOverLifetime = engine::ColorGradient::Between(Color::White(), Color::Hex(0x4A4040).WithAlpha(0));
   check->pars = fire;
   return check;
 }

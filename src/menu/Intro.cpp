@@ -6,7 +6,10 @@
 namespace game {
 
 void Intro::Awake() {
-  engine::Time::setTimeScale(1);  // a game left in slow motion or paused must not slow the intro
+  // Whatever slow motion was left behind (the last game's, or this menu's own frozen intro),
+  // the crash plays at normal speed with the physics step at its normal length.
+  engine::Time::setTimeScale(1);
+  engine::Time::setFixedDeltaTime(kFixedStep);
   if (vehiclesMovement) vehiclesMovement->_Start();
   StartCoroutine(LaunchSoon());
 }

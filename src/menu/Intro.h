@@ -12,6 +12,7 @@ class VehiclesMovement;
 class Intro : public engine::Component {
  public:
   static constexpr float kLaunchDelay = 0.1f;  // real seconds
+  static constexpr float kFixedStep = 0.02f;   // the physics step at time scale 1
 
   engine::Ref<VehiclesMovement> vehiclesMovement;
 
