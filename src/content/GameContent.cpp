@@ -1,7 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/EffectTemplates.h"
-#include "content/HomePlaceholderScene.h"
+#include "content/HomeScene.h"
 #include "content/MainScene.h"
 #include "launch/PlayerControlManager.h"
 #include "platform/core/Engine.h"
@@ -99,7 +99,7 @@ void GameContent::Register(engine::Engine& engine) {
   engine.SetExecutionOrder<GUIManager>(-100);
   engine.SetExecutionOrder<ScoreManager>(-90);
   engine.RegisterScene(kMainScene, [](engine::Scene& scene) { MainScene::Build(scene); });
-  HomePlaceholderScene::Register(engine);
+  HomeScene::Register(engine);
 }
 
 }  // namespace game

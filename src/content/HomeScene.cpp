@@ -8,6 +8,7 @@
 #include "content/LongLivedManagers.h"
 #include "content/MapSelectBuilder.h"
 #include "content/MenuIntroBuilder.h"
+#include "content/RewardsPanelBuilder.h"
 #include "launch/SlowMotionIntro.h"
 #include "menu/ButtonTwoSprite.h"
 #include "menu/FadeScript.h"
@@ -226,7 +227,7 @@ void HomeScene::Build() {
   intro.slowMotion->anim = panel;
 
   // Rewards: the daily gift, the free-coins offer and the reward pop-up.
-  if (rewardsBuilder) rewardsBuilder(canvas);
+  RewardsPanelBuilder::Build(canvas);
 
   MapSelectParts maps = MapSelectBuilder::Build(canvas, menu, nullptr);
   menu->panelMap = maps.panel;

@@ -3,7 +3,6 @@
 // crash that plays by itself behind the menu, the menu panel (Play, the sound and music
 // switches, leaderboards, rating, sharing, more games, quit), the map list with the coin
 // display, the daily rewards' widgets and the fade before the game scene loads.
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -25,11 +24,6 @@ struct MenuIntroParts;
 class HomeScene {
  public:
   static constexpr const char* kName = "Home";
-
-  // The daily gift, the free-coins offer and the reward pop-up build their widgets here, on the
-  // menu canvas above the menu panel and below the map list. Set by their builder when it is
-  // registered; empty: the menu has no rewards.
-  static inline std::function<void(engine::GameObject* canvas)> rewardsBuilder;
 
   static void Register(engine::Engine& engine);
   static void Build();

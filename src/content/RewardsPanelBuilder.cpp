@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "rewards/DailyEvent.h"
 #include "rewards/DailyReward.h"
-#include "rewards/RewardBurstAnimation.h"
+#include "menu/RewardBurstAnimation.h"
 #include "rewards/RewardUIController.h"
 #include "rewards/TimeManager.h"
 #include "services/AdsController.h"

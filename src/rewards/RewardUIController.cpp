@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "rewards/RewardBurstAnimation.h"
+#include "menu/RewardBurstAnimation.h"
 
 namespace game {
 
