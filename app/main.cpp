@@ -18,6 +18,14 @@
 
 namespace {
 
+// Digits only: CLI11's numeric range checks print the whole double range on a typo.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) {
+      bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+      return digits ? std::string() : "expected a whole number, not \"" + text + "\"";
+    },
+    "WHOLE");
+
 int Usage(const char* line) {
   std::fprintf(stderr, "wobblix: %s\n", line);
   return 2;
@@ -50,19 +58,19 @@ int main(int argc, char** argv) {
   int map = 0;
   std::string screenshotPath;
   double screenshotAt = 0.0;
-  std::string sceneName = game::GameContent::kMainScene;
+  std::string sceneName;  // the start menu, or the game scene when a map is named
   std::string rendererName;
   bool autoplay = false;
   int pose = 0;
   double ratio = 1.0;
   int games = 1;
   app.add_flag("--headless", headless, "Run without a window on the simulated clock");
-  app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "Stop after this many frames")->check(kWholeNumber);
   app.add_option("--frame-rate", frameRate, "Simulated frames per second (headless)")
       ->check(CLI::Range(1.0, 10000.0));
-  auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source");
+  app.add_option("--seed", seed, "Seed of the random source")->check(kWholeNumber);
   auto* prefsOpt = app.add_option("--prefs", prefsPath, "Path of the saved-progress file");
-  app.add_option("--map", map, "Map to open (0 is the first)");
+  auto* mapOpt = app.add_option("--map", map, "Open the game scene straight on this map (0 is the first)");
   auto* shotOpt = app.add_option("--screenshot", screenshotPath,
                                  "Save what the window shows at --at seconds of game time as a PNG, then exit");
   app.add_option("--at", screenshotAt, "Game time of the screenshot in seconds (default 0)")
@@ -88,6 +96,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool screenshot = !screenshotPath.empty();
+  if (sceneName.empty()) sceneName = mapOpt->count() > 0 ? game::GameContent::kMainScene : "Home";
   const int maps = game::GameContent::mapCount();
   const int poses = game::GameContent::poseCount();
   if (map < 0 || map >= maps)
@@ -125,7 +134,6 @@ int main(int argc, char** argv) {
   auto eng = game::GameApp::CreateEngine(config);
   if (!eng) return 1;
   engine::Random::InitState(seed);
-  (void)seedOpt;
   eng->RegisterScene("Empty", [](engine::Scene&) {});
   game::RegisterDemoScene(*eng);
   if (!eng->HasScene(sceneName)) return Usage(("there is no scene \"" + sceneName + "\"").c_str());
