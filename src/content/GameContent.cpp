@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
 #include "content/EffectTemplates.h"
+#include "content/GameMaps.h"
+#include "content/HazardTemplates.h"
 #include "content/HomeScene.h"
 #include "content/MainScene.h"
 #include "launch/PlayerControlManager.h"
@@ -94,6 +96,8 @@ void GameContent::Register(engine::Engine& engine) {
       DummyBuilder::Build(root, data.dummy, pose);
     });
   EffectTemplates::Register(engine);
+  HazardTemplates::Register(engine);
+  GameMaps::Register(engine);
 
   // The HUD publishes itself before the launch controller places the first dummy.
   engine.SetExecutionOrder<GUIManager>(-100);

@@ -6,8 +6,10 @@
 #include "content/ContentArt.h"
 #include "content/EffectTemplates.h"
 #include "content/GameContent.h"
+#include "content/GameMaps.h"
 #include "content/HudBuilder.h"
 #include "content/LongLivedManagers.h"
+#include "content/MapPreviewBuilder.h"
 #include "content/MissionBannerBuilder.h"
 #include "content/PausePanelBuilder.h"
 #include "content/ResultsPanelBuilder.h"
@@ -150,9 +152,7 @@ void MainScene::Build(engine::Scene&) {
   // A dummy's own parts pass through each other: its limbs overlap in the side view.
   if (player >= 0) engine::Physics2D::IgnoreLayerCollision(player, player, true);
 
-  // Map and markers.
-  GameObject* mapRoot = GameObject::Create("Map");
-  MapBuilder::Build(*mapRoot, map);
+  // Launch markers (the map itself comes from the map loader, with the camera preview, below).
   GameObject* markers = GameObject::Create("LaunchMarkers");
   std::vector<PoseType> poses;
   for (const PoseDef& pose : data.poses)
@@ -225,6 +225,8 @@ void MainScene::Build(engine::Scene&) {
   transPlay->transform().setPosition(Vec3(first));
   control->transPlay = transPlay;
   hud.reset->gameObject().SetActive(false);
+  MapPreviewParts preview = MapPreviewBuilder::Build(*cameraObject, *camera, follow, *hud.canvas, GameMaps::Templates());
+  control->btnView = &preview.view->gameObject();
 
   gui->panelUIGPL = hud.panelUIGPL;
   gui->txtCountdown = hud.countdown;
