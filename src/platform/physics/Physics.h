@@ -1,0 +1,16 @@
+#pragma once
+// Everything game code uses of the 2D physics layer.
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/FixedJoint2D.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/RaycastHit2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/WheelJoint2D.h"

@@ -1,0 +1,468 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Joint2D.h"
+#include "platform/physics/PhysicsShared.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace engine {
+
+using physics_detail::BodyFor;
+using physics_detail::DepthOf;
+using physics_detail::InMask;
+
+Rigidbody2D* physics_detail::BodyFor(const GameObject& g) {
+  for (const GameObject* o = &g; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->enabled()) return rb;
+  return nullptr;
+}
+
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+float WrapDegrees(float d) {
+  d = std::fmod(d, 360.0f);
+  return d < 0 ? d + 360.0f : d;
+}
+
+}  // namespace
+
+// Box2D calls in here; everything it reports is handed to the tracker or the components.
+class PhysicsWorld::Callbacks final : public b2ContactListener,
+                                      public b2ContactFilter,
+                                      public b2DestructionListener {
+ public:
+  explicit Callbacks(PhysicsWorld& w) : w_(w) {}
+  void BeginContact(b2Contact* c) override { w_.contacts_->Begin(c); }
+  void EndContact(b2Contact* c) override { w_.contacts_->End(c); }
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return w_.LayersCollide(ColliderOf(a)->layer(), ColliderOf(b)->layer());
+  }
+  void SayGoodbye(b2Joint* j) override {
+    if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->JointLost();
+  }
+  void SayGoodbye(b2Fixture* f) override { ColliderOf(f)->FixturesLost(); }
+
+ private:
+  PhysicsWorld& w_;
+};
+
+template <class T>
+void PhysicsWorld::Registry<T>::Add(T* t, int& index) {
+  if (index >= 0) return;
+  index = static_cast<int>(items.size());
+  items.push_back(t);
+}
+
+template <class T>
+void PhysicsWorld::Registry<T>::Remove(T* t, int& index) {
+  if (index < 0) return;
+  T* last = items.back();
+  items[static_cast<size_t>(index)] = last;
+  last->registryIndex_ = index;
+  items.pop_back();
+  (void)t;
+  index = -1;
+}
+
+template struct PhysicsWorld::Registry<Rigidbody2D>;
+template struct PhysicsWorld::Registry<Collider2D>;
+template struct PhysicsWorld::Registry<Joint2D>;
+
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      callbacks_(std::make_unique<Callbacks>(*this)),
+      contacts_(std::make_unique<ContactTracker>(*this)) {
+  world_->SetContactListener(callbacks_.get());
+  world_->SetContactFilter(callbacks_.get());
+  world_->SetDestructionListener(callbacks_.get());
+  b2BodyDef ground;
+  groundBody_ = world_->CreateBody(&ground);
+  colliderIds_.push_back(nullptr);  // id 0 is never a collider
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components normally go first (the engine clears its scenes before its systems); any left
+  // forget their Box2D objects, which the world frees with itself.
+  world_->SetDestructionListener(nullptr);
+  world_->SetContactListener(nullptr);
+  for (Rigidbody2D* rb : bodies_.items) {
+    rb->body_ = nullptr;
+    rb->world_ = nullptr;
+    rb->registryIndex_ = -1;
+  }
+  for (Collider2D* c : colliders_.items) {
+    c->fixtures_.clear();
+    c->body_ = c->staticBody_ = nullptr;
+    c->world_ = nullptr;
+    c->registryIndex_ = -1;
+  }
+  for (Joint2D* j : joints_.items) {
+    j->joint_ = nullptr;
+    j->world_ = nullptr;
+    j->registryIndex_ = -1;
+  }
+  for (Rigidbody2D* rb : pendingBodies_) rb->world_ = nullptr, rb->queued_ = false;
+  for (Collider2D* c : pendingColliders_)
+    if (c) c->world_ = nullptr, c->queued_ = false;
+  for (Joint2D* j : pendingJoints_) j->world_ = nullptr, j->queued_ = false;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  Engine& e = Engine::Current();
+  if (auto* w = e.GetSystem<PhysicsWorld>()) return *w;
+  return *e.AddSystem<PhysicsWorld>();
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = world_->GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) {
+  world_->SetGravity({g.x, g.y});
+  for (Rigidbody2D* rb : bodies_.items) rb->body_->SetAwake(true);
+}
+
+// ---- the step ------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float dt) {
+  if (!(dt > 0)) return;
+  Flush();
+  world_->Step(dt, velocityIterations, positionIterations);
+  ++stepCount_;
+  CacheReactions(dt);
+  WriteBackTransforms();
+  BreakJoints();
+  contacts_->Dispatch();
+}
+
+void PhysicsWorld::Flush() {
+  BuildPending();
+  SyncTransforms();
+  // Joints last: they are built between the bodies as they now stand.
+  for (size_t i = 0; i < pendingJoints_.size();) {
+    Joint2D* j = pendingJoints_[i];
+    j->Build();
+    if (j->joint_ || !j->queued_) {
+      j->queued_ = false;
+      pendingJoints_[i] = pendingJoints_.back();
+      pendingJoints_.pop_back();
+    } else {
+      ++i;  // waits for a body that is not in the world yet
+    }
+  }
+}
+
+void PhysicsWorld::BuildPending() {
+  for (size_t i = 0; i < pendingBodies_.size(); ++i) {
+    Rigidbody2D* rb = pendingBodies_[i];
+    rb->queued_ = false;
+    rb->EnsureBody();
+  }
+  pendingBodies_.clear();
+  for (size_t i = 0; i < pendingColliders_.size(); ++i) {
+    Collider2D* c = pendingColliders_[i];
+    if (!c) continue;
+    c->queued_ = false;
+    if (!c->built()) c->Build();
+  }
+  pendingColliders_.clear();
+}
+
+void PhysicsWorld::SortBodiesByDepth() {
+  auto& v = bodies_.items;
+  std::stable_sort(v.begin(), v.end(),
+                   [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+  for (size_t i = 0; i < v.size(); ++i) v[i]->registryIndex_ = static_cast<int>(i);
+  bodiesUnsorted_ = false;
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Rigidbody2D* rb : bodies_.items) {
+    Transform& t = rb->transform();
+    uint64_t v = t.worldVersion();
+    if (v == rb->syncedVersion_) continue;
+    rb->syncedVersion_ = v;
+    b2Body* b = rb->body_;
+    Vec3 p = t.position();
+    float current = b->GetAngle();
+    float target = t.rotation() * Mathf::Deg2Rad;
+    // Keep the body's winding: a transform reads 0..360 while joints measure the total turn.
+    target = current + std::remainder(target - current, 2.0f * Mathf::PI);
+    b2Vec2 bp = b->GetPosition();
+    if (std::fabs(bp.x - p.x) > 1e-5f || std::fabs(bp.y - p.y) > 1e-5f ||
+        std::fabs(target - current) > 1e-5f) {
+      b->SetTransform({p.x, p.y}, target);
+      b->SetAwake(true);
+    }
+    int depth = DepthOf(rb->gameObject());
+    if (depth != rb->depth_) {
+      rb->depth_ = depth;
+      bodiesUnsorted_ = true;
+    }
+  }
+  if (bodiesUnsorted_) SortBodiesByDepth();
+
+  // Rebuilding changes the registry: collect first, rebuild after the walk.
+  std::vector<Collider2D*> moved, reshaped;
+  for (Collider2D* c : colliders_.items) {
+    GameObject& g = c->gameObject();
+    if (g.layer() != c->syncedLayer_) {
+      c->syncedLayer_ = g.layer();
+      c->Refilter();
+    }
+    uint64_t v = g.transform().worldVersion();
+    if (v == c->syncedVersion_) continue;
+    c->syncedVersion_ = v;
+    Rigidbody2D* now = BodyFor(g);
+    if (now != c->attached_) {
+      moved.push_back(c);  // re-parented under another body, or away from its own
+      continue;
+    }
+    Vec3 scale = g.transform().lossyScale();
+    bool rescaled = std::fabs(scale.x - c->builtScale_.x) > 1e-6f ||
+                    std::fabs(scale.y - c->builtScale_.y) > 1e-6f;
+    if (c->staticBody_) {
+      if (rescaled) reshaped.push_back(c);
+      else c->PlaceStaticBody();
+    } else if (&now->gameObject() != &g || rescaled) {
+      Transform& bt = now->transform();
+      Vec2 rel = (g.transform().position().xy() - bt.position().xy()).Rotated(-bt.rotation());
+      float relRot = g.transform().rotation() - bt.rotation();
+      if (rescaled || (rel - c->relativePosition_).sqrMagnitude() > 1e-10f ||
+          std::fabs(Mathf::DeltaAngle(relRot, c->relativeRotation_)) > 1e-4f)
+        reshaped.push_back(c);
+    }
+  }
+  for (Collider2D* c : reshaped) c->ShapeChanged();
+  for (Collider2D* c : moved) {
+    c->DestroyFixtures();
+    c->Build();
+  }
+}
+
+void PhysicsWorld::CacheReactions(float dt) {
+  const float invDt = 1.0f / dt;
+  for (Joint2D* j : joints_.items) {
+    b2Joint* bj = j->joint_;
+    // A sleeping pair was not solved: its impulse is stale, keep what was cached.
+    if (!bj->GetBodyA()->IsAwake() && !bj->GetBodyB()->IsAwake()) continue;
+    b2Vec2 f = bj->GetReactionForce(invDt);
+    float t = bj->GetReactionTorque(invDt);
+    float s = j->ownIsB_ ? 1.0f : -1.0f;
+    j->reactionForce_ = {f.x * s, f.y * s};
+    j->reactionTorque_ = t * s;
+    float bf = j->breakForce_, bt = j->breakTorque_;
+    if (f.LengthSquared() > bf * bf || std::fabs(t) > bt) breaking_.push_back(j);
+  }
+}
+
+void PhysicsWorld::WriteBackTransforms() {
+  for (Rigidbody2D* rb : bodies_.items) {
+    b2Body* b = rb->body_;
+    if (b->GetType() == b2_staticBody) continue;
+    Transform& t = rb->transform();
+    // A sleeping body keeps its transform unless a body above it just moved it.
+    if (!b->IsAwake() && t.worldVersion() == rb->syncedVersion_) continue;
+    const b2Vec2& p = b->GetPosition();
+    t.SetWorldPose({p.x, p.y}, WrapDegrees(b->GetAngle() * Mathf::Rad2Deg));
+  }
+  for (Rigidbody2D* rb : bodies_.items) rb->syncedVersion_ = rb->transform().worldVersion();
+  for (Collider2D* c : colliders_.items)
+    if (c->attached_) c->syncedVersion_ = c->transform().worldVersion();
+}
+
+void PhysicsWorld::BreakJoints() {
+  if (breaking_.empty()) return;
+  std::vector<Joint2D*> doomed = std::move(breaking_);
+  breaking_.clear();
+  std::vector<ObjectHandle> handles;
+  for (Joint2D* j : doomed) handles.push_back(j->handle());
+  for (size_t i = 0; i < doomed.size(); ++i)
+    if (Object::IsAlive(handles[i]) && doomed[i]->joint_) doomed[i]->Break();
+}
+
+// ---- registration --------------------------------------------------------------------------
+
+void PhysicsWorld::QueueBody(Rigidbody2D* rb) {
+  if (rb->queued_) return;
+  rb->queued_ = true;
+  pendingBodies_.push_back(rb);
+}
+
+void PhysicsWorld::QueueCollider(Collider2D* c) {
+  if (c->queued_) return;
+  c->queued_ = true;
+  pendingColliders_.push_back(c);
+}
+
+void PhysicsWorld::QueueJoint(Joint2D* j) {
+  if (j->queued_ || j->broken_) return;
+  j->queued_ = true;
+  pendingJoints_.push_back(j);
+}
+
+void PhysicsWorld::Unqueue(Rigidbody2D* rb) {
+  if (!rb->queued_) return;
+  rb->queued_ = false;
+  std::erase(pendingBodies_, rb);
+}
+
+void PhysicsWorld::Unqueue(Collider2D* c) {
+  if (!c->queued_) return;
+  c->queued_ = false;
+  // May run while BuildPending walks the list: leave a hole instead of moving entries.
+  std::replace(pendingColliders_.begin(), pendingColliders_.end(), c, (Collider2D*)nullptr);
+}
+
+void PhysicsWorld::Unqueue(Joint2D* j) {
+  if (!j->queued_) return;
+  j->queued_ = false;
+  std::erase(pendingJoints_, j);
+}
+
+uint32_t PhysicsWorld::RegisterCollider(Collider2D* c) {
+  colliderIds_.push_back(c);
+  return static_cast<uint32_t>(colliderIds_.size() - 1);
+}
+
+void PhysicsWorld::UnregisterCollider(uint32_t id) {
+  if (id < colliderIds_.size()) colliderIds_[id] = nullptr;
+}
+
+// ---- layers --------------------------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) {
+    Debug::Log("IgnoreLayerCollision: layers must be 0..31 (got " + std::to_string(a) + ", " +
+               std::to_string(b) + ")");
+    return;
+  }
+  if (GetIgnoreLayerCollision(a, b) == ignore) return;
+  if (ignore) {
+    ignoreMatrix_[a] |= 1u << b;
+    ignoreMatrix_[b] |= 1u << a;
+  } else {
+    ignoreMatrix_[a] &= ~(1u << b);
+    ignoreMatrix_[b] &= ~(1u << a);
+  }
+  // Touching pairs are re-judged on the next step; newly allowed ones are found once their
+  // bodies are awake.
+  for (Collider2D* c : colliders_.items) {
+    int l = c->layer();
+    if (l != a && l != b) continue;
+    c->Refilter();
+    if (!ignore && c->body_ && c->body_->GetType() != b2_staticBody) c->body_->SetAwake(true);
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return !LayersCollide(a, b);
+}
+
+void PhysicsWorld::WakeBodiesTouching(const Collider2D& c) {
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* f : c.fixtures_) {
+    b2Shape* s = f->GetShape();
+    for (int i = 0; i < s->GetChildCount(); ++i) {
+      b2AABB box;
+      s->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
+      world_->QueryAABB(&waker, box);
+    }
+  }
+}
+
+// ---- queries -------------------------------------------------------------------------------
+
+namespace {
+RaycastHit2D HitOf(Collider2D* c, Vec2 point, Vec2 normal, float distance, float fraction) {
+  RaycastHit2D h;
+  h.collider = c;
+  h.rigidbody = c->attachedRigidbody();
+  h.gameObject = &c->gameObject();
+  h.transform = &c->transform();
+  h.point = point;
+  h.normal = normal;
+  h.distance = distance;
+  h.fraction = fraction;
+  return h;
+}
+}  // namespace
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
+  Flush();
+  struct Query final : b2QueryCallback {
+    b2Vec2 p;
+    int mask;
+    bool triggers;
+    Collider2D* found = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->IsSensor() && !triggers) return true;
+      Collider2D* c = ColliderOf(f);
+      if (!InMask(mask, c->layer()) || !f->TestPoint(p)) return true;
+      found = c;
+      return false;
+    }
+  } q;
+  q.p = {point.x, point.y};
+  q.mask = layerMask;
+  q.triggers = queriesHitTriggers;
+  b2AABB box;
+  box.lowerBound = q.p - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = q.p + b2Vec2(1e-4f, 1e-4f);
+  world_->QueryAABB(&q, box);
+  return q.found;
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+  Vec2 dir = direction.normalized();
+  // A start inside a collider is a hit at distance 0 (Box2D reports nothing there).
+  if (Collider2D* inside = OverlapPoint(origin, layerMask))
+    return HitOf(inside, origin, -dir, 0, 0);
+  if (!(distance > 0) || dir.sqrMagnitude() == 0) return {};
+  float length = std::min(distance, 1e6f);
+  struct Ray final : b2RayCastCallback {
+    int mask;
+    bool triggers;
+    b2Fixture* fixture = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+      if (f->IsSensor() && !triggers) return -1;
+      if (!InMask(mask, ColliderOf(f)->layer())) return -1;
+      fixture = f;
+      point = p;
+      normal = n;
+      fraction = fr;
+      return fr;  // clip the ray: only closer hits are reported from now on
+    }
+  } ray;
+  ray.mask = layerMask;
+  ray.triggers = queriesHitTriggers;
+  Vec2 end = origin + dir * length;
+  world_->RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
+  if (!ray.fixture) return {};
+  return HitOf(ColliderOf(ray.fixture), {ray.point.x, ray.point.y}, {ray.normal.x, ray.normal.y},
+               ray.fraction * length, ray.fraction);
+}
+
+}  // namespace engine
