@@ -35,7 +35,7 @@ struct SpriteDraw {
   Vec2 pivot{0.5f, 0.5f};          // in the quad, 0..1 from its lower-left corner
   float rotation = 0;              // degrees counter-clockwise about the pivot
   Color color = Color::White();    // multiplies the sprite's pixels (alpha included)
-  bool flipX = false, flipY = false;
+  bool flipX = false, flipY = false;  // mirror the picture about the pivot
   int sortingOrder = 0;
   Vec2 uvMin{0, 0}, uvMax{1, 1};       // part of the sprite to draw, 0..1 from its lower left
   FillMethod fill = FillMethod::None;  // partial drawing for progress bars and timers

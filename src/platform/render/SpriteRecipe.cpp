@@ -5,8 +5,8 @@
 
 namespace engine {
 namespace {
-constexpr float kHouseOutline = 2.5f;
-constexpr float kHouseHighlight = 0.35f;
+constexpr float kHouseOutline = 3.0f;
+constexpr float kHouseHighlight = 0.45f;
 
 ShapeLayer HouseLayer(Shape shape, Color fill) {
   ShapeLayer l;

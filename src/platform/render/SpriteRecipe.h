@@ -51,7 +51,7 @@ struct SpriteRecipe {
   float sliceBorder = 0;      // > 0: widgets stretch it as nine slices with this border (units)
   std::vector<ShapeLayer> layers{};
 
-  // The base shape filling the sprite, with the house outline (2.5 px, darker) and highlight.
+  // The base shape filling the sprite, with the house outline (3 px, darker) and highlight.
   static SpriteRecipe Box(Vec2 size, Color fill, float cornerRadius = -1);
   static SpriteRecipe Capsule(Vec2 size, Color fill);
   static SpriteRecipe Circle(float diameter, Color fill);

@@ -1,0 +1,37 @@
+#pragma once
+// What the RenderSystem needs from a drawing device: the SDL window (or offscreen surface) or
+// the null device of headless runs and tests.
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+class InputState;
+
+// How world units map to the screen this frame (from the main camera).
+struct WorldView {
+  bool valid = false;
+  Vec2 eye{};      // world point at the centre of the screen
+  float pixelsPerUnit = 1;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual bool ok() const = 0;
+  // "null", or the SDL renderer's name ("software", "opengl", ...).
+  virtual std::string name() const = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual void SetSize(int width, int height) = 0;
+  // Feeds window events to the input queue; returns false when the window was closed.
+  virtual bool PollEvents(InputState& input) = 0;
+  virtual void Draw(const DrawList& list, const WorldView& view, Color background) = 0;
+  // What Draw just drew, as a PNG (before Present).
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Draws the frame: asks every active Renderer for its items, orders them, and hands them to the
+// backend with the main camera's view; then saves a requested screenshot and presents. It also
+// polls the window each frame (mouse, touch and keys into Input; F11 full screen; closing the
+// window quits the engine).
+//
+//   engine.AddSystem<engine::RenderSystem>();                        // null backend, 1280x720
+//   engine.AddSystem<engine::RenderSystem>(engine::RenderSettings{
+//       .backend = engine::RenderSettings::Backend::Window});       // a real window
+#include <memory>
+#include <string>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+
+namespace engine {
+
+class RenderBackend;
+
+struct RenderSettings {
+  enum class Backend : uint8_t {
+    Null,       // draws nothing (tests, headless runs)
+    Window,     // an SDL window with the best renderer the machine has
+    Offscreen,  // SDL's offscreen video driver with the software renderer (headless pictures)
+  };
+  Backend backend = Backend::Null;
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+  std::string title = "Wobblix";
+  bool vsync = true;
+  // An SDL renderer name ("software", "opengl", "opengles2"...); empty: accelerated where
+  // available, software otherwise. SDL_RENDER_DRIVER in the environment also chooses.
+  std::string renderer{};
+};
+
+class RenderSystem final : public EngineSystem {
+ public:
+  explicit RenderSystem(RenderSettings settings = {});
+  ~RenderSystem() override;
+
+  // The current engine's render system, or null.
+  static RenderSystem* Find();
+
+  int order() const override { return 1000; }  // draws after every other system's Render
+  void BeginFrame() override;
+  void Render() override;
+
+  // False when the window could not be opened (the reason is in the log).
+  bool ok() const;
+  std::string backendName() const;
+  int screenWidth() const;
+  int screenHeight() const;
+  // Resizes the window, or sets the null backend's screen size.
+  void SetScreenSize(int width, int height);
+
+  // The items of the last frame, in draw order.
+  const DrawList& drawList() const { return list_; }
+
+  // Saves the next frame drawn to a PNG file; the result is known after that frame.
+  void RequestScreenshot(std::string path);
+  bool screenshotPending() const { return !screenshotPath_.empty(); }
+  bool lastScreenshotSaved() const { return lastScreenshotSaved_; }
+  // Saves the first frame whose scaled game time reaches `gameSeconds`.
+  void RequestScreenshotAt(std::string path, double gameSeconds);
+  bool timedScreenshotTaken() const { return timedTaken_; }
+
+ private:
+  RenderSettings settings_;
+  std::unique_ptr<RenderBackend> backend_;
+  DrawList list_;
+  std::string screenshotPath_;
+  bool lastScreenshotSaved_ = false;
+  std::string timedPath_;
+  double timedAt_ = 0;
+  bool timedTaken_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+Graphic* UISystem::GraphicAt(Vec2 p) {
+  // Topmost canvas first: highest sortingOrder, and among equals the one drawn last.
+  std::vector<Canvas*> canvases;
+  for (auto it = Canvas::All().rbegin(); it != Canvas::All().rend(); ++it)
+    if ((*it)->isActiveAndEnabled()) canvases.push_back(*it);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+  std::vector<Canvas::Target> targets;
+  for (Canvas* c : canvases) {
+    targets.clear();
+    c->CollectTargets(targets);
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+      if (it->rect.Contains(p)) return it->graphic;
+  }
+  return nullptr;
+}
+
+Button* UISystem::ButtonAt(Vec2 p) {
+  Graphic* g = GraphicAt(p);
+  if (!g) return nullptr;
+  for (GameObject* o = &g->gameObject(); o; o = o->parent()) {
+    for (Button* b : o->GetComponents<Button>())
+      if (b->isActiveAndEnabled()) return b;
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+void UISystem::AfterLateUpdate(float) {
+  const InputState& in = Input::state();
+  const Vec2 p = in.pointerPosition();
+  Button* over = ButtonAt(p);
+
+  Button* hovered = hovered_.get();
+  if (hovered && hovered != over) hovered->SetHovered(false);
+  hovered_ = (over && over->interactable) ? over : nullptr;
+  if (Button* h = hovered_.get()) h->SetHovered(true);
+
+  auto press = [&] {
+    Button* b = ButtonAt(p);
+    if (b && b->interactable) {
+      pressed_ = b;
+      b->PointerDown();
+    }
+  };
+  auto release = [&] {
+    Button* b = pressed_.get();
+    pressed_.reset();
+    if (!b) return;
+    if (!b->isActiveAndEnabled()) {
+      b->CancelPress();
+      return;
+    }
+    b->PointerUp(ButtonAt(p) == b);
+  };
+  const bool down = in.pointerDown(), up = in.pointerUp();
+  if (down && up) {
+    // Both in one frame: a quick tap (down first) unless the pointer is held again now.
+    if (in.pointerHeld()) {
+      release();
+      press();
+    } else {
+      press();
+      release();
+    }
+  } else if (down) {
+    press();
+  } else if (up) {
+    release();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+Rgba PixelAt(const Sprite& s, float u, float v) {  // u, v: 0..1 from the top left
+  int x = std::min(s.pixelWidth() - 1, static_cast<int>(u * s.pixelWidth()));
+  int y = std::min(s.pixelHeight() - 1, static_cast<int>(v * s.pixelHeight()));
+  const uint8_t* p = &s.pixels()[(static_cast<size_t>(y) * s.pixelWidth() + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(SpriteRecipe, SameRecipeGivesTheSameSpriteAndAnyChangeANewOne) {
+  auto a = Sprite::Create(SpriteRecipe::Box({1, 1}, Color::Hex(0xFF0000)));
+  auto b = Sprite::Create(SpriteRecipe::Box({1, 1}, Color::Hex(0xFF0000)));
+  auto c = Sprite::Create(SpriteRecipe::Box({1, 1}, Color::Hex(0xFF0000)).Outline(1));
+  auto d = Sprite::Create(SpriteRecipe::Box({1, 1.01f}, Color::Hex(0xFF0000)));
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  EXPECT_NE(a, d);
+  EXPECT_EQ(a->pixelWidth(), 102);  // 100 pixels a unit plus a transparent pixel on each side
+  EXPECT_EQ(a->size(), Vec2(1, 1));
+}
+
+TEST(SpriteRecipe, RoundedBoxHasFillDarkerOutlineAndTransparentCorners) {
+  const Color fill = Color::Hex(0x40A0E0);
+  auto s = Sprite::Create(SpriteRecipe::Box({2, 1}, fill).Highlight(0).Outline(4));
+  Rgba centre = PixelAt(*s, 0.5f, 0.55f);
+  EXPECT_NEAR(centre.r, 0x40, 2);
+  EXPECT_NEAR(centre.g, 0xA0, 2);
+  EXPECT_NEAR(centre.b, 0xE0, 2);
+  EXPECT_EQ(centre.a, 255);
+  Rgba edge = PixelAt(*s, 0.5f, 2.5f / s->pixelHeight());  // inside the outline band at the top
+  EXPECT_EQ(edge.a, 255);
+  EXPECT_LT(edge.g, centre.g - 40);
+  EXPECT_EQ(PixelAt(*s, 0.005f, 0.01f).a, 0);  // the rounded corner leaves the corner empty
+  EXPECT_EQ(PixelAt(*s, 0, 0.5f).a, 0);        // the transparent margin
+}
+
+TEST(SpriteRecipe, GradientRunsFromTopToBottom) {
+  auto s = Sprite::Create(SpriteRecipe::Box({1, 1}, Color::White()).Highlight(0).Outline(0)
+                              .Gradient(Color::Hex(0xFF0000), Color::Hex(0x0000FF)));
+  Rgba top = PixelAt(*s, 0.5f, 0.1f), bottom = PixelAt(*s, 0.5f, 0.9f);
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(top.b, 55);
+  EXPECT_GT(bottom.b, 200);
+  EXPECT_LT(bottom.r, 55);
+}
+
+TEST(SpriteRecipe, TargetMarkAlternatesItsQuarters) {
+  const Color black = Color::Hex(0x111111), yellow = Color::Hex(0xFFD21F);
+  auto s = Sprite::Create(SpriteRecipe::Circle(1, Color::Hex(0x808080)).Highlight(0).TargetMark({0, 0}, 0.8f, black, yellow));
+  Rgba upperRight = PixelAt(*s, 0.7f, 0.3f), upperLeft = PixelAt(*s, 0.3f, 0.3f);
+  Rgba lowerLeft = PixelAt(*s, 0.3f, 0.7f), lowerRight = PixelAt(*s, 0.7f, 0.7f);
+  EXPECT_GT(upperRight.r, 240);
+  EXPECT_GT(lowerLeft.r, 240);
+  EXPECT_LT(upperLeft.r, 30);
+  EXPECT_LT(lowerRight.r, 30);
+  Rgba rim = PixelAt(*s, 0.5f, 0.03f);  // outside the mark: the grey base
+  EXPECT_NEAR(rim.g, 0x80 * 0.65, 20);   // its darker outline
+}
+
+TEST(SpriteRecipe, PolygonCoversItsInsideOnly) {
+  auto s = Sprite::Create(SpriteRecipe::Polygon({{-1, -1}, {1, -1}, {0, 1}}, Color::White(), 0).Outline(0).Highlight(0));
+  EXPECT_EQ(PixelAt(*s, 0.5f, 0.6f).a, 255);
+  EXPECT_EQ(PixelAt(*s, 0.1f, 0.2f).a, 0);  // left of the slanted side
+  EXPECT_EQ(PixelAt(*s, 0.9f, 0.2f).a, 0);
+}
+
+}  // namespace
