@@ -1,0 +1,10 @@
+#include "hazards/FixSystem.h"
+
+namespace game {
+
+void FixSystem::Start() {
+  for (const auto& r : renderer)
+    if (r) r->sortingOrder = kSortingOrder;
+}
+
+}  // namespace game

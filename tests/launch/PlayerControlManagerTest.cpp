@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "LaunchScene.h"
+
+namespace {
+
+using launchtest::LaunchScene;
+
+// Bar fill after holding the launch button for this many frames (60 fps, one-second strokes):
+// up in 60 frames, held full until it turns at frame 70, down by frame 130, held empty until it
+// turns at frame 140, then up again.
+struct BarCase {
+  int frames;
+  float fill;
+};
+
+TEST(PowerBar, RisesHoldsFallsHoldsAndRisesAgain) {
+  LaunchScene s;
+  s.control->OnStartPress();
+  int frame = 0;
+  for (BarCase c : {BarCase{30, 0.5f}, {60, 1.0f}, {65, 1.0f}, {69, 1.0f}, {100, 0.5f},
+                    {130, 0.0f}, {135, 0.0f}, {139, 0.0f}, {170, 0.5f}}) {
+    s.e.RunFrames(c.frames - frame);
+    frame = c.frames;
+    EXPECT_NEAR(s.bar->fillAmount(), c.fill, 0.02f) << "after " << c.frames << " frames";
+  }
+  EXPECT_TRUE(s.control->isUp);
+}
+
+TEST(PowerBar, ReleaseFixesTheRatioAndLaunches) {
+  struct Release {
+    int holdFrames;
+    float ratio;
+    const char* logLine;  // nullptr: not checked exactly
+  };
+  for (Release r : {Release{0, 0.0f, "ratio = 0"}, {30, 0.5f, nullptr}, {65, 1.0f, "ratio = 1"},
+                    {135, 0.0f, "ratio = 0"}}) {
+    LaunchScene s;
+    game::PlayerMovement* dummy = s.dummy();
+    ASSERT_TRUE(dummy);
+    s.Launch(r.holdFrames);
+    EXPECT_NEAR(dummy->ratio, r.ratio, 0.02f) << "held " << r.holdFrames;
+    if (r.logLine) {
+      EXPECT_FLOAT_EQ(dummy->ratio, r.ratio);
+      EXPECT_NE(std::find(s.log.begin(), s.log.end(), r.logLine), s.log.end()) << r.logLine;
+    }
+    EXPECT_TRUE(game::BadLogic::playing);
+    EXPECT_FALSE(s.control->pressing);
+    EXPECT_FALSE(s.control->btnPlay->activeSelf());
+    EXPECT_TRUE(s.control->btnReset->activeSelf());
+    EXPECT_FALSE(s.control->btnView->activeSelf());
+    EXPECT_TRUE(dummy->checking);
+    EXPECT_FALSE(dummy->rg2d->isKinematic());
+    s.e.RunFrame();
+    EXPECT_TRUE(dummy->jump);  // pushed at the end of the release frame
+  }
+}
+
+TEST(Poses, ArrowsWrapAroundAndRebuildTheDummy) {
+  LaunchScene s(3);
+  auto active = [&] {
+    std::vector<bool> out;
+    for (auto* m : s.markers) out.push_back(m->gameObject().activeSelf());
+    return out;
+  };
+  EXPECT_EQ(s.control->maxIndexPose, 3);
+  EXPECT_EQ(active(), (std::vector<bool>{true, false, false}));
+
+  engine::Ref<game::PlayerMovement> first = s.dummy();
+  s.control->PrevPose();  // from the first pose to the last
+  s.e.RunFrame();
+  EXPECT_EQ(s.control->currentIndexPose, 2);
+  EXPECT_EQ(active(), (std::vector<bool>{false, false, true}));
+  EXPECT_FALSE(first);  // the old dummy is gone, a new one stands in the new pose
+  ASSERT_TRUE(s.dummy());
+  EXPECT_EQ(s.dummy()->gameObject().name(), "Dummy2");
+  EXPECT_EQ(s.follow->targetCount(), 1);
+
+  s.control->NextPose();  // from the last pose to the first
+  EXPECT_EQ(s.control->currentIndexPose, 0);
+  s.control->NextPose();
+  EXPECT_EQ(s.control->currentIndexPose, 1);
+  s.e.RunFrame();
+  EXPECT_EQ(s.dummy()->gameObject().name(), "Dummy1");
+  EXPECT_EQ(s.follow->targetCount(), 1);
+}
+
+TEST(Reset, KeepsThePoseAndStartsAFreshAttempt) {
+  LaunchScene s(3);
+  s.control->NextPose();
+  s.e.RunFrame();
+  s.Launch(30);
+  s.e.RunFrames(5);
+  engine::Ref<game::PlayerMovement> launched = s.dummy();
+  engine::Input::state().QueueKey(engine::KeyCode::R, true);  // the keyboard's reset
+  s.e.RunFrame();
+  engine::Input::state().QueueKey(engine::KeyCode::R, false);
+  s.e.RunFrame();
+  EXPECT_FALSE(launched);
+  ASSERT_TRUE(s.dummy());
+  EXPECT_EQ(s.dummy()->gameObject().name(), "Dummy1");
+  EXPECT_EQ(s.control->currentIndexPose, 1);
+  EXPECT_TRUE(s.dummy()->rg2d->isKinematic());
+  EXPECT_TRUE(s.control->btnPlay->activeSelf());
+  EXPECT_FALSE(s.control->btnReset->activeSelf());
+  EXPECT_FLOAT_EQ(s.bar->fillAmount(), 0.0f);
+  EXPECT_TRUE(game::BadLogic::playing);  // a reset leaves it as the last game left it
+  EXPECT_EQ(s.follow->targetCount(), 1);
+}
+
+TEST(Review, NeverShowsTheResetButton) {
+  LaunchScene s(1);
+  s.control->btnReset->SetActive(true);
+  s.control->ModeReivew(false);
+  EXPECT_FALSE(s.control->btnPlay->activeSelf());
+  EXPECT_FALSE(s.control->btnReset->activeSelf());
+  s.control->ModeReivew(true);
+  EXPECT_TRUE(s.control->btnPlay->activeSelf());
+  EXPECT_FALSE(s.control->btnReset->activeSelf());
+}
+
+}  // namespace
