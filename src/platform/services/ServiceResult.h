@@ -1,0 +1,18 @@
+#pragma once
+// The outcome a platform service reports: success, or failure with its full message as text.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct ServiceResult {
+  bool success = false;
+  std::string message;  // why it failed; empty on success
+
+  static ServiceResult Ok() { return {true, {}}; }
+  static ServiceResult Failed(std::string why) { return {false, std::move(why)}; }
+};
+
+using ServiceCallback = std::function<void(const ServiceResult&)>;
+
+}  // namespace engine

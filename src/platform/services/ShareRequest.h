@@ -1,0 +1,28 @@
+#pragma once
+// What the player shares: a text, a link and pictures, set one after the other.
+//   ShareRequest().SetText("...").SetLink(settings.Link("storePage")).AddPicture(picture)
+#include <string>
+#include <vector>
+
+#include "platform/services/SharePicture.h"
+
+namespace engine {
+
+class ShareRequest {
+ public:
+  ShareRequest& SetText(std::string text);
+  ShareRequest& SetLink(std::string link);
+  ShareRequest& AddPicture(SharePicture picture);
+
+  const std::string& text() const { return text_; }
+  const std::string& link() const { return link_; }
+  const std::vector<SharePicture>& pictures() const { return pictures_; }
+  // The text and the link on separate lines, as they go to the clipboard.
+  std::string TextAndLink() const;
+
+ private:
+  std::string text_, link_;
+  std::vector<SharePicture> pictures_;
+};
+
+}  // namespace engine
