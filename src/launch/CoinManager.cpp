@@ -1,16 +1,16 @@
 #include "launch/CoinManager.h"
 
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Prefs.h"
 
 namespace game {
 
 int CoinManager::coin = 0;
 
-void CoinManager::GetCoin() { coin = engine::PlayerPrefs::GetInt("COIN", 0); }
+void CoinManager::GetCoin() { coin = engine::Prefs::GetInt("COIN", 0); }
 
 void CoinManager::UpCoin() {
-  engine::PlayerPrefs::SetInt("COIN", coin);
-  engine::PlayerPrefs::Save();  // the balance is never left waiting for a later flush
+  engine::Prefs::SetInt("COIN", coin);
+  engine::Prefs::Save();  // the balance is never left waiting for a later flush
 }
 
 bool CoinManager::CheckBuy(int price) { return price <= coin; }

@@ -128,8 +128,9 @@ TEST_F(HangingLimb, AHitIsShownForAFifthOfASecondAndBlocksTheNextOne) {
   EXPECT_EQ(part->colorStatus.a, 229);
   EXPECT_TRUE(game::SlowMotionManager::Instance->slowOnHit);
   ASSERT_EQ(Active(blood), 1);
-  for (const auto& puff : blood->objectsPool)
+  for (const auto& puff : blood->objectsPool) {
     if (puff->activeSelf()) EXPECT_EQ(puff->transform().position(), Vec3(3, 4, 0));  // at the contact
+  }
   e.RunFrames(6);  // 0.1 s: half the level, remainder dropped
   EXPECT_EQ(part->colorStatus.a, 114);
   HitWith(600, wall);  // within 0.2 s of the first: ignored entirely
