@@ -11,7 +11,7 @@ using scoring_test::ScoreBoardScene;
 namespace {
 struct GUIManagerTest : ::testing::Test {
   void SetUp() override {
-    Prefs::Use(PreferenceStore::InMemory());
+    Prefs::OpenInMemory();
     game::BadLogic::playing = true;
     game::BadLogic::pause = true;
   }
@@ -52,12 +52,14 @@ TEST_F(GUIManagerTest, CountdownEjectAndPanelFollowTheLaunchCore) {
   s.hud->_PanelUIGPLStatus(true);
   EXPECT_TRUE(s.panelUIGPL->activeSelf());
 
-  s.hud->_reset();
-  EXPECT_EQ(s.control->resets, 1);
+  s.score->SetScore(300);
+  s.hud->_reset();  // the launch core's reset clears the running score
+  EXPECT_EQ(s.score->curScore, 0);
 }
 
 TEST_F(GUIManagerTest, EndOfGamePausesBehindTheResultsWithMusicAndFireworks) {
   ScoreBoardScene s;
+  s.control->btnReset = GameObject::Create("reset");
   s.score->SetScore(450);
   s.score->SetScoreALL(1, 1, 1, 0);
   Time::setTimeScale(0.2f);  // slow motion still running
@@ -65,7 +67,7 @@ TEST_F(GUIManagerTest, EndOfGamePausesBehindTheResultsWithMusicAndFireworks) {
   EXPECT_TRUE(game::BadLogic::pause);
   EXPECT_TRUE(s.panel->gameObject().activeSelf());
   EXPECT_EQ(s.lines[1]->text(), "450");
-  EXPECT_EQ(s.control->endGames, 1);
+  EXPECT_FALSE(s.control->btnReset->activeSelf());  // the launch core's end of game
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_TRUE(s.firework->play);
   s.e.RunFrame();
@@ -78,5 +80,5 @@ TEST_F(GUIManagerTest, EndOfGamePausesBehindTheResultsWithMusicAndFireworks) {
   EXPECT_FALSE(s.panel->gameObject().activeSelf());
   EXPECT_FALSE(s.firework->play);
   EXPECT_FALSE(s.sound->adBGFinish->isPlaying());
-  EXPECT_EQ(s.control->resets, 1);
+  EXPECT_EQ(s.score->curScore, 0);  // Again reset the launch
 }

@@ -17,7 +17,7 @@ namespace {
 
 struct ScoreManagerTest : ::testing::Test {
   void SetUp() override {
-    Prefs::Use(PreferenceStore::InMemory());
+    Prefs::OpenInMemory();
     game::CoinManager::coin = 0;
     Debug::SetSink([this](std::string_view line) { log.emplace_back(line); });
   }
@@ -72,7 +72,7 @@ TEST_F(ScoreManagerTest, AFinishedGameFillsTheSixLinesCreditsCoinsAndStoresTheBe
   EXPECT_EQ(game::CoinManager::coin, 63);
   EXPECT_EQ(s.txtCoin->text(), "63");
   // Both the wallet and the best score are on disk when the call returns.
-  EXPECT_FALSE(Prefs::store().hasUnsavedChanges());
+  EXPECT_FALSE(Prefs::Store().hasUnsavedChanges());
   EXPECT_EQ(Prefs::GetInt("COIN"), 63);
   EXPECT_EQ(Prefs::GetInt("1BESTSCORE"), 2326);
   ASSERT_FALSE(log.empty());
@@ -90,7 +90,7 @@ TEST_F(ScoreManagerTest, AirTimeIsRoundedToHundredthsWithHalvesToEven) {
 TEST_F(ScoreManagerTest, CoinsAreTheTotalInWholeHundreds) {
   struct Case { int total; int coins; };
   for (Case c : {Case{99, 0}, {100, 1}, {199, 1}, {12345, 123}}) {
-    Prefs::Use(PreferenceStore::InMemory());
+    Prefs::OpenInMemory();
     game::CoinManager::coin = 0;
     ScoreBoardScene s;
     s.score->SetScore(c.total);
@@ -98,7 +98,7 @@ TEST_F(ScoreManagerTest, CoinsAreTheTotalInWholeHundreds) {
     EXPECT_EQ(s.score->coinEarned, c.coins) << c.total;
     EXPECT_EQ(s.lines[0]->text(), std::to_string(c.coins)) << c.total;
     EXPECT_EQ(Prefs::GetInt("COIN"), c.coins) << c.total;
-    EXPECT_FALSE(Prefs::store().hasUnsavedChanges()) << c.total;
+    EXPECT_FALSE(Prefs::Store().hasUnsavedChanges()) << c.total;
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(ScoreManagerTest, OnlyAHigherTotalReplacesTheBestScore) {
   s.score->SetScoreALL(0, 0, 0, 0);
   EXPECT_EQ(s.txtBest->text(), "Best:501");
   EXPECT_EQ(Prefs::GetInt("0BESTSCORE"), 501);
-  EXPECT_FALSE(Prefs::store().hasUnsavedChanges());
+  EXPECT_FALSE(Prefs::Store().hasUnsavedChanges());
 }
 
 TEST_F(ScoreManagerTest, AResetClearsTheFiguresButTheLinesWaitForTheNextGame) {
