@@ -48,6 +48,7 @@ struct HangingLimb : ::testing::Test {
     GameObject* arm = GameObject::Create("arm", root);
     arm->transform().setPosition({0, 5});
     limb = arm->AddComponent<Rigidbody2D>();
+    limb->setSleepingAllowed(false);  // a sleeping pair keeps its old reaction
     arm->AddComponent<BoxCollider2D>()->setSize({0.2f, 1});
     auto* pin = arm->AddComponent<HingeJoint2D>();  // no connected body: pinned to the world
     pin->setAnchor({0, 0.5f});
@@ -59,6 +60,8 @@ struct HangingLimb : ::testing::Test {
     part->angleOnJump = {-5, 5};
     dummy->rg2dchils = {limb};
     e.RunFrames(2);
+    // Bone breaks slow time down; at full speed the 0.2 s display is 12 frames.
+    game::SlowMotionManager::Instance->timeSacleOnHit = 1;
     dummy->collisionControl = {part};
     dummy->dame = true;
   }
@@ -67,6 +70,9 @@ struct HangingLimb : ::testing::Test {
   float HitWith(float force, GameObject* other) {
     limb->setMass(force / 10.0f);
     e.RunFrames(30);
+    return Hit(other);
+  }
+  float Hit(GameObject* other) {
     Collision2D hit;
     hit.gameObject = other;
     hit.contacts.push_back({{3, 4}, {0, 1}, 0});
@@ -129,14 +135,21 @@ TEST_F(HangingLimb, AHitIsShownForAFifthOfASecondAndBlocksTheNextOne) {
   EXPECT_TRUE(game::SlowMotionManager::Instance->slowOnHit);
   ASSERT_EQ(Active(blood), 1);
   for (const auto& puff : blood->objectsPool) {
-    if (puff->activeSelf()) EXPECT_EQ(puff->transform().position(), Vec3(3, 4, 0));  // at the contact
+    if (puff->activeSelf()) {
+      EXPECT_EQ(puff->transform().position(), Vec3(3, 4, 0));  // at the contact
+    }
   }
   e.RunFrames(6);  // 0.1 s: half the level, remainder dropped
   EXPECT_EQ(part->colorStatus.a, 114);
-  HitWith(600, wall);  // within 0.2 s of the first: ignored entirely
+  Hit(wall);  // within 0.2 s of the first: ignored entirely
   EXPECT_EQ(score->curScore, 90);
   EXPECT_FLOAT_EQ(part->totalTemp, 0.0f);
   EXPECT_EQ(dummy->countTimeBone, 1);
+  e.RunFrames(7);
+  EXPECT_FALSE(part->blockdame);
+  Hit(wall);
+  EXPECT_EQ(score->curScore, 180);
+  EXPECT_EQ(dummy->countTimeBone, 2);
 }
 
 TEST_F(HangingLimb, ABoneBreakInFlightPutsOnlyThatPartBackToNormalLimits) {

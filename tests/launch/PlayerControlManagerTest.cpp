@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LaunchScene.h"
+#include "vehicles/VehiclesManager.h"
+#include "vehicles/VehiclesMovement.h"
 
 namespace {
 
@@ -117,6 +119,40 @@ TEST(Review, NeverShowsTheResetButton) {
   s.control->ModeReivew(true);
   EXPECT_TRUE(s.control->btnPlay->activeSelf());
   EXPECT_FALSE(s.control->btnReset->activeSelf());
+}
+
+// A vehicle that only records what the launch controller asks of it.
+struct RecordingVehicle : game::VehiclesMovement {
+  int starts = 0, nextPoses = 0, prevPoses = 0;
+  float movedWith = -1;
+  void _Start() override { ++starts; }
+  void _MoveVehicles(float ratio) override { movedWith = ratio; }
+  void NextPose() override { ++nextPoses; }
+  void PrevPose() override { ++prevPoses; }
+};
+
+TEST(Riding, ArrowsGoToTheVehicleAndTheLaunchDrivesIt) {
+  LaunchScene s(2);
+  s.e.RegisterTemplate("Cart", [](engine::GameObject& root) { root.AddComponent<RecordingVehicle>(); });
+  auto* catalogue = engine::GameObject::Create("Vehicles")->AddComponent<game::VehiclesManager>();
+  catalogue->vehiclePref = "Cart";
+  s.control->vehiclesManager = catalogue;
+  engine::Ref<game::PlayerMovement> onFoot = s.dummy();
+  s.control->isVehicles = true;
+  s.control->click_Reset();
+  s.e.RunFrame();
+  EXPECT_FALSE(onFoot);
+  auto* cart = dynamic_cast<RecordingVehicle*>(s.control->vehiclesMovement.get());
+  ASSERT_TRUE(cart);
+  EXPECT_EQ(cart->starts, 1);
+  s.control->NextPose();
+  s.control->PrevPose();
+  s.control->PrevPose();
+  EXPECT_EQ(cart->nextPoses, 1);
+  EXPECT_EQ(cart->prevPoses, 2);
+  EXPECT_EQ(s.control->currentIndexPose, 0);
+  s.Launch(65);
+  EXPECT_FLOAT_EQ(cart->movedWith, 1.0f);
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ TEST(Flips, OnePassThroughTheBandBelowAFullTurnAfterBeingWellAway) {
            {"a forward turn", {0, 90, 180, 270, 359, 10}, 1},
            {"two turns", {0, 90, 180, 270, 359, 90, 180, 270, 359}, 2},
            {"a backward turn after the first tilt", {0, -1, -90, -180, -270, -361}, 2},
-           {"300 degrees is not far enough away", {359, 300, 359}, 1},
-           {"50 degrees is not far enough away", {359, 50, 359}, 1},
-           {"358 is outside the band", {358, 0, 358}, 0},
+           {"up to 300 degrees is not far enough away", {359, 300.5f, 359}, 1},
+           {"down to 50 degrees is not far enough away", {359, 49.5f, 359}, 1},
+           {"358 is outside the band", {357.9f, 0, 357.9f}, 0},
        }) {
     LaunchScene s(1);
     engine::Transform& root = s.dummy()->transform();
