@@ -3,6 +3,7 @@
 // the body's rotation relative to the connected body, counter-clockwise, zero in the pose the
 // joint was first built in; the limits are in the same terms. The reaction acts on this body.
 #include "platform/physics/Joint2D.h"
+#include "platform/physics/JointSettings2D.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class HingeJoint2D : public Joint2D {
   float upperAngle() const { return upper_; }
   // Degrees; a reversed pair is swapped.
   void setLimits(float lowerDegrees, float upperDegrees);
+  JointAngleLimits2D limits() const { return {lower_, upper_}; }
+  void setLimits(JointAngleLimits2D l) { setLimits(l.min, l.max); }
 
   bool useMotor() const { return useMotor_; }
   void setUseMotor(bool on);
@@ -24,6 +27,8 @@ class HingeJoint2D : public Joint2D {
   void setMotorSpeed(float degreesPerSecond);
   float maxMotorTorque() const { return maxMotorTorque_; }
   void setMaxMotorTorque(float torque);
+  JointMotor2D motor() const { return {motorSpeed_, maxMotorTorque_}; }
+  void setMotor(JointMotor2D m) { setMotorSpeed(m.motorSpeed); setMaxMotorTorque(m.maxMotorTorque); }
 
  protected:
   b2Joint* CreateJoint(b2World& world, const Frame& frame) override;

@@ -78,7 +78,7 @@ void Joint2D::Build() {
     return;
   }
   Rigidbody2D* own = attachedRigidbody();
-  if (!own || !own->enabled()) {
+  if (!own) {
     Debug::Log("Joint2D on \"" + gameObject().name() + "\" needs a Rigidbody2D on its object");
     queued_ = false;
     return;
@@ -109,9 +109,6 @@ void Joint2D::Build() {
   if (!referenceKnown_) {
     referenceAngle_ = relative;
     referenceKnown_ = true;
-  } else {
-    // Rebuilt bodies may carry a different number of whole turns: keep the rest pose, not them.
-    referenceAngle_ = relative + std::remainder(referenceAngle_ - relative, 2.0f * Mathf::PI);
   }
   f.referenceAngle = referenceAngle_;
   joint_ = CreateJoint(*world_->world_, f);

@@ -7,6 +7,7 @@
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/FixedJoint2D.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/JointSettings2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -32,11 +32,6 @@ Collider2D* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
-float WrapDegrees(float d) {
-  d = std::fmod(d, 360.0f);
-  return d < 0 ? d + 360.0f : d;
-}
-
 }  // namespace
 
 // Box2D calls in here; everything it reports is handed to the tracker or the components.
@@ -198,10 +193,10 @@ void PhysicsWorld::SyncTransforms() {
     rb->syncedVersion_ = v;
     b2Body* b = rb->body_;
     Vec3 p = t.position();
+    // Transforms carry the total turn (see WriteBackTransforms), so jointed bodies set to
+    // angles a game computed stay consistent with each other.
     float current = b->GetAngle();
     float target = t.rotation() * Mathf::Deg2Rad;
-    // Keep the body's winding: a transform reads 0..360 while joints measure the total turn.
-    target = current + std::remainder(target - current, 2.0f * Mathf::PI);
     b2Vec2 bp = b->GetPosition();
     if (std::fabs(bp.x - p.x) > 1e-5f || std::fabs(bp.y - p.y) > 1e-5f ||
         std::fabs(target - current) > 1e-5f) {
@@ -278,7 +273,9 @@ void PhysicsWorld::WriteBackTransforms() {
     // A sleeping body keeps its transform unless a body above it just moved it.
     if (!b->IsAwake() && t.worldVersion() == rb->syncedVersion_) continue;
     const b2Vec2& p = b->GetPosition();
-    t.SetWorldPose({p.x, p.y}, WrapDegrees(b->GetAngle() * Mathf::Rad2Deg));
+    // Not wrapped to 0..360: joints measure total turns, and a teleport takes the transform's
+    // angle as it is.
+    t.SetWorldPose({p.x, p.y}, b->GetAngle() * Mathf::Rad2Deg);
   }
   for (Rigidbody2D* rb : bodies_.items) rb->syncedVersion_ = rb->transform().worldVersion();
   for (Collider2D* c : colliders_.items)

@@ -3,6 +3,7 @@
 // wheel, and the anchor is where the wheel's centre is held. A positive motor speed turns the
 // wheel clockwise, which rolls the vehicle forward, to +x; the joint speed reads the same way.
 #include "platform/physics/Joint2D.h"
+#include "platform/physics/JointSettings2D.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ class WheelJoint2D : public Joint2D {
   void setMotorSpeed(float degreesPerSecond);
   float maxMotorTorque() const { return maxMotorTorque_; }
   void setMaxMotorTorque(float torque);
+  JointMotor2D motor() const { return {motorSpeed_, maxMotorTorque_}; }
+  void setMotor(JointMotor2D m) { setMotorSpeed(m.motorSpeed); setMaxMotorTorque(m.maxMotorTorque); }
   // The wheel's spin relative to the vehicle, degrees per second, clockwise positive.
   float jointSpeed() const;
   float jointTranslation() const;  // along the suspension axis

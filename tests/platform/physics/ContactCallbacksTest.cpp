@@ -25,9 +25,9 @@ TEST_F(ContactCallbacks, FallingBoxEntersStaysAndExitsOnceWithImpactData) {
   Steps(10);
 
   for (Recorder* r : {bodyLog, shellLog, groundLog}) {
-    EXPECT_EQ(r->Count('E'), 1);
+    ASSERT_EQ(r->Count('E'), 1);
     EXPECT_GE(r->Count('S'), 1);
-    EXPECT_EQ(r->Count('X'), 1);
+    ASSERT_EQ(r->Count('X'), 1);
     for (const auto& en : r->log) {
       if (en.kind != 'S') continue;
       EXPECT_GT(en.step, r->First('E')->step);

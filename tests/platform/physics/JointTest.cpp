@@ -41,7 +41,7 @@ TEST_F(Joints, HingeLimitsHoldAndCanBeChangedOrSwitchedOffAtRunTime) {
   h->setUseLimits(true);
   Steps(60);
   EXPECT_NEAR(h->jointAngle(), -30, 1.5f);
-  EXPECT_NEAR(arm->transform().rotation(), 330, 1.5f);
+  EXPECT_NEAR(arm->transform().rotation(), -30, 1.5f);
 
   h->setLimits(-60, -50);
   Steps(60);
@@ -121,8 +121,7 @@ TEST_F(Joints, WheelMotorTurnsTheWheelAtItsSpeedAndDrivesForward) {
       auto* j = body->AddComponent<WheelJoint2D>();
       j->setAnchor({dx, -0.4f});
       j->setConnectedBody(w->GetComponent<Rigidbody2D>());
-      j->setMaxMotorTorque(1000);
-      j->setMotorSpeed(360);
+      j->setMotor({360, 1000});
       j->setUseMotor(true);
       joints.push_back(j);
     }
@@ -141,6 +140,31 @@ TEST_F(Joints, WheelMotorTurnsTheWheelAtItsSpeedAndDrivesForward) {
   for (WheelJoint2D* w : parkedWheels) w->setUseMotor(false);
   Steps(5);
   EXPECT_LT(std::fabs(parkedWheels[0]->jointSpeed()), 360);
+}
+
+TEST_F(Joints, PartsPlacedByTheGameKeepTheirJointsWhole) {
+  // Two parts on a hinge that bends up to 170 degrees, floating.
+  const Vec2 hinge{0.5f, 10};
+  GameObject* a = Box(hinge - Vec2{0.5f, 0}, {1, 0.3f}, 1, "A");
+  GameObject* b = Box(hinge + Vec2{0.5f, 0}, {1, 0.3f}, 1, "B");
+  auto* h = b->AddComponent<HingeJoint2D>();
+  h->setAnchor({-0.5f, 0});
+  h->setConnectedBody(a->GetComponent<Rigidbody2D>());
+  h->setLimits(-10, 170);
+  h->setUseLimits(true);
+  for (GameObject* g : {a, b}) g->GetComponent<Rigidbody2D>()->setGravityScale(0);
+  auto place = [&](float angleA, float angleB) {
+    a->transform().SetWorldPose(hinge - Vec2{0.5f, 0}.Rotated(angleA), angleA);
+    b->transform().SetWorldPose(hinge + Vec2{0.5f, 0}.Rotated(angleB), angleB);
+    Steps(3);
+  };
+  Steps(1);         // built straight: that is the hinge's rest pose
+  place(0, 150);    // bent
+  place(100, 250);  // the whole piece turned
+  ASSERT_NEAR(h->jointAngle(), 150, 1);
+  place(0, 0);      // straightened out again (a relaunch)
+  EXPECT_NEAR(h->jointAngle(), 0, 1);
+  for (GameObject* g : {a, b}) EXPECT_NEAR(g->GetComponent<Rigidbody2D>()->angularVelocity(), 0, 1);
 }
 
 TEST_F(Joints, JointsBuiltInAnyOrderInsideATemplate) {
