@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "scoring/GUIManager.h"
+#include "scoring/MissionControl.h"
 #include "scoring/NumberText.h"
 
 namespace game {
@@ -63,8 +64,7 @@ void ScoreManager::SetScoreALL(float timeAir, float timeBone, float timeFlip, fl
     SaveNewBestScore();
   }
   setScore();
-  // The mission tracker (MissionControl) takes the bone count, the flips and the unrounded air
-  // time here once it is in the game: SetCurValue(timeBone, timeFlip, timeAir).
+  if (MissionControl::Instance) MissionControl::Instance->SetCurValue(timeBone, timeFlip, timeAir);
 }
 
 void ScoreManager::_resetScore() {

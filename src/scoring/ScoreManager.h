@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
-#include "scoring/ResultsPanel.h"
+#include "scoring/ScoreEndGame.h"
 #include "scoring/SCORE.h"
 
 namespace game {
@@ -16,7 +16,7 @@ class ScoreManager : public engine::Component {
  public:
   static engine::Ref<ScoreManager> Instance;  // published when the scene starts
 
-  engine::Ref<ResultsPanel> _scoreUI;     // the results panel whose lines are filled
+  engine::Ref<ScoreEndGame> _scoreUI;      // the results panel whose lines are filled
   engine::Ref<engine::Text> txtScore;      // running damage points; the total after the game
   engine::Ref<engine::Text> txtBestScore;  // "Best:" and the best score of this map
   int curScore = 0;

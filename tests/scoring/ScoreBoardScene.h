@@ -16,7 +16,7 @@
 #include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/ui/Text.h"
 #include "scoring/GUIManager.h"
-#include "scoring/ResultsPanel.h"
+#include "scoring/ScoreEndGame.h"
 #include "scoring/ScoreManager.h"
 
 namespace scoring_test {
@@ -31,7 +31,7 @@ struct ScoreBoardScene {
   Engine e;
   game::ScoreManager* score = nullptr;
   game::GUIManager* hud = nullptr;
-  game::ResultsPanel* panel = nullptr;
+  game::ScoreEndGame* panel = nullptr;
   game::PlayerControlManager* control = nullptr;
   game::FireworkScript* firework = nullptr;
   game::SoundScript* sound = nullptr;
@@ -63,7 +63,7 @@ struct ScoreBoardScene {
     eject = GameObject::Create("Eject", canvas);
 
     GameObject* results = GameObject::Create("Results", canvas);
-    panel = results->AddComponent<game::ResultsPanel>();
+    panel = results->AddComponent<game::ScoreEndGame>();
     for (int i = 0; i < 6; ++i) {
       lines[i] = AddText(("Line" + std::to_string(i)).c_str(), results);
       panel->TEXTS.emplace_back(lines[i]);

@@ -1,0 +1,35 @@
+#include "content/PausePanelBuilder.h"
+
+#include "content/FlowArt.h"
+#include "content/FlowWidgets.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+using engine::GameObject;
+using namespace flowui;
+
+PausePanelParts PausePanelBuilder::Build(GameObject* canvas, engine::Component* hud) {
+  PausePanelParts parts;
+  parts.pauseButton = ButtonWidget(canvas, "Pause", flowart::kInk, flowart::IconPause(), "", {1, 1}, {-30, -30},
+                                   {110, 110});
+
+  GameObject* panel = Stretched("PausePanel", canvas);
+  panel->AddComponent<engine::Image>(flowart::Dim());
+  GameObject* card = Widget("Card", panel, {0.5f, 0.5f}, {0, 0}, {640, 520});
+  card->AddComponent<engine::Image>(flowart::PanelCard());
+  GameObject* ribbon = Picture(card, "Title", flowart::Ribbon(flowart::kBlue), {0.5f, 1}, {0, 30}, {480, 110});
+  Label(ribbon, "Text", "PAUSED", 62, {0.5f, 0.5f}, {0, 4}, {440, 100});
+  parts.resume = ButtonWidget(card, "Resume", flowart::kGreen, flowart::IconPlay(), "RESUME", {0.5f, 0.5f},
+                              {0, 10}, {420, 120});
+  parts.menu = ButtonWidget(card, "Menu", flowart::kOrange, flowart::IconHome(), "MENU", {0.5f, 0.5f}, {0, -140},
+                            {420, 120});
+  parts.panel = panel;
+
+  OnClick(parts.pauseButton, hud, "showPause");
+  OnClick(parts.resume, hud, "hidePause");
+  OnClick(parts.menu, hud, "ClickToMenu");
+  return parts;
+}
+
+}  // namespace game
