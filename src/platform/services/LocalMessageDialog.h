@@ -1,12 +1,10 @@
 #pragma once
-// The message dialog as SDL's message box in the game window; every dialog is also recorded,
-// and in a headless run (no window) recording is all it does, so nothing blocks.
+// The message dialog as SDL's message box over the game window; every dialog is also recorded,
+// and in a headless run recording is all it does, so nothing blocks.
 #include <string>
 #include <vector>
 
 #include "platform/services/MessageDialog.h"
-
-struct SDL_Window;
 
 namespace engine {
 
@@ -15,13 +13,13 @@ class LocalMessageDialog final : public MessageDialog {
   struct Shown {
     std::string title, message, button;
   };
-  explicit LocalMessageDialog(SDL_Window* window) : window_(window) {}
+  explicit LocalMessageDialog(bool windowed) : windowed_(windowed) {}
   void Show(const std::string& title, const std::string& message,
             const std::string& button = "OK") override;
   const std::vector<Shown>& shown() const { return shown_; }
 
  private:
-  SDL_Window* window_;
+  bool windowed_;
   std::vector<Shown> shown_;
 };
 

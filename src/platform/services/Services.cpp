@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/FakeAdService.h"
 #include "platform/services/FakeGameService.h"
 #include "platform/services/FakeNotificationService.h"
@@ -24,7 +25,7 @@ Services::Services()
     : ads_(std::make_unique<FakeAdService>()),
       game_(std::make_unique<FakeGameService>()),
       share_(std::make_unique<FakeShareService>()),
-      dialog_(std::make_unique<LocalMessageDialog>(nullptr)),
+      dialog_(std::make_unique<LocalMessageDialog>(false)),
       notifications_(std::make_unique<FakeNotificationService>()),
       app_(std::make_unique<LocalAppServices>(false)) {}
 
@@ -47,16 +48,20 @@ Services& Services::InstallLocal(Engine& engine, const ServiceSettings& settings
   Services& s = Install(engine);
   s.settings_ = settings;
   HttpClient::Install(engine, settings.http);
-  auto db = std::make_shared<ServiceDatabase>(options.databasePath);
+  // Our own connection to the store's file: the store may be reopened under us (Prefs::Open),
+  // and our writes commit at once instead of waiting for the store's next Save.
+  std::string path = options.databasePath;
+  if (path.empty() && Prefs::IsOpen()) path = Prefs::Store().path();
+  auto db = std::make_shared<ServiceDatabase>(path);
   if (!options.adCard) options.adCard = std::make_unique<WidgetAdCardView>();
   if (!options.leaderboards) options.leaderboards = std::make_unique<WidgetLeaderboardsView>();
   if (!options.toast) options.toast = std::make_unique<WidgetToastView>();
-  const bool windowed = options.window != nullptr;
+  const bool windowed = options.windowed;
   s.ads_ = std::make_unique<LocalAdService>(settings.ads, std::move(options.adCard));
   s.game_ = std::make_unique<LocalGameService>(settings.gameService, db,
                                                std::move(options.leaderboards));
   s.share_ = std::make_unique<LocalShareService>(windowed);
-  s.dialog_ = std::make_unique<LocalMessageDialog>(options.window);
+  s.dialog_ = std::make_unique<LocalMessageDialog>(windowed);
   s.notifications_ = std::make_unique<LocalNotificationService>(settings.notifications, db,
                                                                 std::move(options.toast));
   s.app_ = std::make_unique<LocalAppServices>(windowed);

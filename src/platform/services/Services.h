@@ -21,15 +21,14 @@
 #include "platform/services/ShareService.h"
 #include "platform/services/ToastView.h"
 
-struct SDL_Window;
-
 namespace engine {
 
 class Engine;
 
 struct LocalServiceOptions {
-  std::string databasePath;      // the preference store's file; empty: kept in memory
-  SDL_Window* window = nullptr;  // none: a headless run (dialogs, links and clipboard recorded)
+  // The SQLite file; empty: the open preference store's file (Prefs::Open), else memory only.
+  std::string databasePath;
+  bool windowed = false;  // false: a headless run (dialogs, links and clipboard only recorded)
   // Views of the local services; empty: the widget views drawn over the game.
   std::unique_ptr<AdCardView> adCard;
   std::unique_ptr<LeaderboardsView> leaderboards;

@@ -35,7 +35,7 @@ bool MakeCertificates(const fs::path& dir) {
       "extendedKeyUsage=serverAuth\\nsubjectAltName=DNS:localhost,IP:127.0.0.1\\n' > server.ext && "
       "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem "
       "-days 2 -extfile server.ext";
-  return std::system(("(" + script + ") >openssl.log 2>&1").c_str()) == 0;
+  return std::system(("(" + script + ") >'" + d + "/openssl.log' 2>&1").c_str()) == 0;
 }
 
 class HttpsServerTest : public ::testing::Test {

@@ -1,5 +1,5 @@
-// The local ad network: loads after its delay, puts the card over the game and reports how the
-// watch ended, as the player drives the card's controls.
+// The local ad network's rules, with a view that records what it was told to show (the card
+// itself, pressed through its widgets, is in ServiceOverlaysTest).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,59 +44,6 @@ struct AdFixture {
     return loaded;
   }
 };
-
-TEST(LocalAdService, ARewardedAdLoadsShowsTheCardAndReportsEachOutcome) {
-  enum class Press { CloseAfterCountdown, SkipAtOnce, None };
-  struct Case {
-    const char* name;
-    Press press;
-    bool showFails;
-    RewardedResult expected;
-  } cases[] = {
-      {"watched to the end", Press::CloseAfterCountdown, false, RewardedResult::Finished},
-      {"skipped", Press::SkipAtOnce, false, RewardedResult::Skipped},
-      {"failed as it opened", Press::None, true, RewardedResult::Failed},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    AdSettings settings;
-    settings.rewardedShowFails = c.showFails;
-    AdFixture f(settings);
-    ASSERT_EQ(f.InitAndLoadRewarded(), std::optional<bool>(true));
-    ASSERT_TRUE(f.ads->IsRewardedReady());
-
-    std::optional<RewardedResult> result;
-    f.ads->ShowRewarded([&](RewardedResult r) { result = r; });
-    EXPECT_FALSE(f.ads->IsRewardedReady()) << "showing uses the advertisement up";
-    if (c.press == Press::None) {
-      f.Frames(2);
-      EXPECT_FALSE(f.card->open);
-      EXPECT_EQ(result, c.expected);
-      continue;
-    }
-    ASSERT_TRUE(f.card->open);
-    EXPECT_EQ(f.card->kind, engine::AdKind::Rewarded);
-    EXPECT_EQ(f.card->countdown, 5);
-    // Closing is refused while the countdown runs.
-    f.card->PressClose();
-    f.Frames(1);
-    EXPECT_TRUE(f.card->open);
-    if (c.press == Press::CloseAfterCountdown) {
-      f.Frames(150);
-      EXPECT_EQ(f.card->countdown, 3);
-      f.Frames(160);
-      EXPECT_EQ(f.card->countdown, 0);
-      f.card->PressSkip();  // gone once the countdown is over
-      f.card->PressClose();
-    } else {
-      f.card->PressSkip();
-    }
-    EXPECT_FALSE(f.card->open);
-    EXPECT_FALSE(result.has_value()) << "the game hears of it on the next frame";
-    f.Frames(1);
-    EXPECT_EQ(result, c.expected);
-  }
-}
 
 TEST(LocalAdService, FillFailuresAndShowingWithNothingLoaded) {
   AdSettings settings;

@@ -10,6 +10,8 @@
 #include "platform/core/Engine.h"
 #include "platform/services/FakeAdService.h"
 #include "platform/services/LocalGameService.h"
+#include "platform/services/ServiceDatabase.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -53,6 +55,40 @@ TEST(Services, TheLocalServicesRunOnTheFrameLoop) {
   auto* local = Services::As<engine::LocalGameService>();
   ASSERT_NE(local, nullptr);
   EXPECT_EQ(local->BestScore(board)->score, 4321);
+}
+
+TEST(Services, KeepTheirTablesInThePreferenceStoresFileWithoutDisturbingIt) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  {
+    engine::Prefs::Open(path);
+    engine::Prefs::SetInt("COIN", 500);
+    engine::Prefs::Save();
+    engine::Engine e;
+    auto settings = engine::ServiceSettings::LoadFile(engine::ServiceSettings::DefaultPath());
+    engine::LocalServiceOptions options;  // no path: the open store's file
+    options.leaderboards = std::make_unique<RecordingLeaderboards>();
+    Services::InstallLocal(e, *settings, std::move(options));
+    bool signedIn = false;
+    Services::gameService().SignIn([&](const engine::ServiceResult& r) { signedIn = r.success; });
+    ASSERT_TRUE(e.RunUntil([&] { return signedIn; }, 120));
+    Services::gameService().ReportScore(
+        500, Services::settings().LeaderboardId("leaderboard_total_coins"), 500);
+    engine::Prefs::SetInt("COIN", 650);
+    engine::Prefs::Save();
+    engine::Prefs::Close();
+  }
+  auto store = engine::PreferenceStore::Open(path);
+  EXPECT_TRUE(store->recoveryNotice().empty()) << store->recoveryNotice();
+  EXPECT_EQ(store->GetInt("COIN"), 650);
+  store.reset();
+  engine::Engine e;
+  engine::LocalGameService reopened(
+      engine::ServiceSettings::LoadFile(engine::ServiceSettings::DefaultPath())->gameService,
+      std::make_shared<engine::ServiceDatabase>(path), std::make_unique<RecordingLeaderboards>());
+  auto best = reopened.BestScore("wobblix.leaderboard.total_coins");
+  ASSERT_TRUE(best.has_value());
+  EXPECT_EQ(best->score, 500);
 }
 
 }  // namespace

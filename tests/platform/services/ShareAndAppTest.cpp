@@ -41,7 +41,7 @@ TEST(LocalShareService, PutsTextAndLinkOnTheClipboardAndReportsSuccessNextFrame)
 }
 
 TEST(LocalMessageDialog, IsRecordedWithoutAWindow) {
-  engine::LocalMessageDialog dialog(nullptr);
+  engine::LocalMessageDialog dialog(false);
   dialog.Show("Result", "Sharing Completed.");
   ASSERT_EQ(dialog.shown().size(), 1u);
   EXPECT_EQ(dialog.shown()[0].title, "Result");
