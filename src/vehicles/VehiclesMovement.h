@@ -67,14 +67,15 @@ class VehiclesMovement : public engine::Component {
   void Update() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
-  void _Start();
-  void _MoveVehicles(float ratioDuration);
-  void _Eject();
-  void PrevPose();
-  void NextPose();
-  void RemoveOb();
-  float CountBreakVehicles();
-  void OutVehicle();
+  // What the launch controller asks of a vehicle (virtual so its tests can record the calls).
+  virtual void _Start();
+  virtual void _MoveVehicles(float ratioDuration);
+  virtual void _Eject();
+  virtual void PrevPose();
+  virtual void NextPose();
+  virtual void RemoveOb();
+  virtual float CountBreakVehicles();
+  virtual void OutVehicle();
   void ignore_Collision(bool ignore);
 
   void createPlayer();
