@@ -1,38 +1,68 @@
-// The wobblix command line: parses the options, opens the window (or runs headless) and hands the
-// scene to the engine's frame loop.
+// The wobblix command line: parses the options, opens the window (or runs headless), opens the
+// game scene and runs the frame loop, or lets the autoplay play games and report each one.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <string>
 
+#include "content/AutoPlayer.h"
 #include "content/DemoScene.h"
-#include "platform/core/Clock.h"
+#include "content/GameApp.h"
+#include "content/GameContent.h"
+#include "launch/BadLogic.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/UISystem.h"
+
+namespace {
+
+int Usage(const char* line) {
+  std::fprintf(stderr, "wobblix: %s\n", line);
+  return 2;
+}
+
+// Runs the frame loop until the timed screenshot is saved; the exit status says whether it was.
+int RunUntilScreenshot(engine::Engine& eng, engine::RenderSystem& render, double at, double frameRate,
+                       long long frames) {
+  const long long limit = static_cast<long long>((at + 10.0) * frameRate * 4);
+  for (long long n = 0; !render.timedScreenshotTaken() && !eng.quitRequested() && n < limit &&
+                        (frames < 0 || n < frames);
+       ++n)
+    eng.RunFrame();
+  if (!render.timedScreenshotTaken()) {
+    std::fprintf(stderr, "wobblix: the game never reached %.3f s; no screenshot\n", at);
+    return 1;
+  }
+  return render.lastScreenshotSaved() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Wobblix: launch a crash-test dummy down a course and watch it break.", "wobblix"};
   bool headless = false;
   long long frames = -1;
   double frameRate = 60.0;
-  unsigned long long seed = 0;
-  bool seedGiven = false;
+  unsigned long long seed = 0x5EED;
   std::string prefsPath;
   int map = 0;
   std::string screenshotPath;
   double screenshotAt = 0.0;
-  std::string sceneName = "Demo";
+  std::string sceneName = game::GameContent::kMainScene;
   std::string rendererName;
+  bool autoplay = false;
+  int pose = 0;
+  double ratio = 1.0;
+  int games = 1;
   app.add_flag("--headless", headless, "Run without a window on the simulated clock");
   app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   app.add_option("--frame-rate", frameRate, "Simulated frames per second (headless)")
       ->check(CLI::Range(1.0, 10000.0));
   auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source");
-  app.add_option("--prefs", prefsPath, "Path of the saved-progress file");
-  app.add_option("--map", map, "Map to open")->check(CLI::NonNegativeNumber);
+  auto* prefsOpt = app.add_option("--prefs", prefsPath, "Path of the saved-progress file");
+  app.add_option("--map", map, "Map to open (0 is the first)");
   auto* shotOpt = app.add_option("--screenshot", screenshotPath,
                                  "Save what the window shows at --at seconds of game time as a PNG, then exit");
   app.add_option("--at", screenshotAt, "Game time of the screenshot in seconds (default 0)")
@@ -40,6 +70,13 @@ int main(int argc, char** argv) {
       ->needs(shotOpt);
   app.add_option("--scene", sceneName, "Scene to open");
   app.add_option("--renderer", rendererName, "SDL renderer of the window (e.g. software, opengl)");
+  app.add_flag("--autoplay", autoplay, "Play games by itself and print one line of JSON per game");
+  auto* poseOpt = app.add_option("--pose", pose, "Autoplay: the launch pose (0 is the first)");
+  auto* ratioOpt = app.add_option("--ratio", ratio, "Autoplay: the charge of the power bar at release, 0 to 1");
+  auto* gamesOpt = app.add_option("--games", games, "Autoplay: how many games to play (default 1)");
+  poseOpt->needs("--autoplay");
+  ratioOpt->needs("--autoplay");
+  gamesOpt->needs("--autoplay");
 
   try {
     app.parse(argc, argv);
@@ -50,54 +87,70 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wobblix: %s (see wobblix --help)\n", e.what());
     return 2;
   }
-  seedGiven = seedOpt->count() > 0;
   const bool screenshot = !screenshotPath.empty();
+  const int maps = game::GameContent::mapCount();
+  const int poses = game::GameContent::poseCount();
+  if (map < 0 || map >= maps)
+    return Usage(("there is no map " + std::to_string(map) + " (maps are 0 to " + std::to_string(maps - 1) + ")").c_str());
+  if (pose < 0 || pose >= poses)
+    return Usage(
+        ("there is no pose " + std::to_string(pose) + " (poses are 0 to " + std::to_string(poses - 1) + ")").c_str());
+  if (!(ratio >= 0.0 && ratio <= 1.0))
+    return Usage(("the ratio must lie between 0 and 1, not " + std::to_string(ratio)).c_str());
+  if (games < 1) return Usage("--games must be at least 1");
 
+  // Autoplay keeps nothing between runs unless given a file, so equal runs print equal lines.
+  if (prefsOpt->count() > 0)
+    engine::Prefs::Open(prefsPath);
+  else if (autoplay)
+    engine::Prefs::OpenInMemory();
+  else
+    engine::Prefs::Open();
+
+  game::AppConfig config;
+  config.display = headless ? (screenshot ? game::AppConfig::Display::Offscreen : game::AppConfig::Display::Headless)
+                            : game::AppConfig::Display::Window;
   // A screenshot always runs on the simulated clock, so the same game time shows the same frame
   // in the window and headless.
-  std::unique_ptr<engine::Clock> clock;
-  if (headless || screenshot) {
-    clock = std::make_unique<engine::SimulatedClock>(frameRate);
-  } else {
-    clock = std::make_unique<engine::RealClock>();
-  }
-  engine::Engine eng(std::move(clock));
-  engine::Random::InitState(seedGiven ? seed : 0x5EEDull);
+  config.realClock = !headless && !screenshot;
+  config.frameRate = frameRate;
+  config.renderer = rendererName;
+  config.soundDevice = !headless;
+  auto eng = game::GameApp::CreateEngine(config);
+  if (!eng) return 1;
+  engine::Random::InitState(seed);
+  (void)seedOpt;
+  eng->RegisterScene("Empty", [](engine::Scene&) {});
+  game::RegisterDemoScene(*eng);
+  if (!eng->HasScene(sceneName)) return Usage(("there is no scene \"" + sceneName + "\"").c_str());
 
-  using Backend = engine::RenderSettings::Backend;
-  engine::RenderSettings video;
-  video.backend = headless ? (screenshot ? Backend::Offscreen : Backend::Null) : Backend::Window;
-  video.renderer = rendererName;
-  auto* render = eng.AddSystem<engine::RenderSystem>(video);
-  eng.AddSystem<engine::UISystem>();
-  if (!render->ok()) {
-    std::fprintf(stderr, "wobblix: cannot open a window (%s); use --headless to run without one\n",
-                 video.backend == Backend::Window ? "no display?" : "no offscreen video");
-    return 1;
-  }
+  auto* render = eng->GetSystem<engine::RenderSystem>();
+  if (screenshot && render) render->RequestScreenshotAt(screenshotPath, screenshotAt);
 
-  eng.RegisterScene("Empty", [](engine::Scene&) {});
-  game::RegisterDemoScene(eng);
-  if (!eng.HasScene(sceneName)) {
-    std::fprintf(stderr, "wobblix: there is no scene \"%s\"\n", sceneName.c_str());
-    return 2;
-  }
-  eng.LoadSceneNow(sceneName);
-
-  if (screenshot) {
-    render->RequestScreenshotAt(screenshotPath, screenshotAt);
-    // Enough frames to reach the game time even at a slowed time scale; then give up.
-    const long long limit = static_cast<long long>((screenshotAt + 10.0) * frameRate * 4);
-    for (long long n = 0; !render->timedScreenshotTaken() && !eng.quitRequested() && n < limit &&
-                          (frames < 0 || n < frames);
-         ++n)
-      eng.RunFrame();
-    if (!render->timedScreenshotTaken()) {
-      std::fprintf(stderr, "wobblix: the game never reached %.3f s; no screenshot\n", screenshotAt);
-      return 1;
+  int status = 0;
+  if (autoplay) {
+    game::GameApp::OpenMain(*eng, map);
+    game::AutoPlayer player(*eng, pose, static_cast<float>(ratio), seed);
+    if (!headless) player.lingerSeconds = 2.5f;
+    for (int g = 0; g < games && status == 0 && !eng->quitRequested(); ++g) {
+      game::AutoplayResult result;
+      if (!player.PlayGame(result)) status = 1;
+      std::printf("%s\n", result.ToJson().c_str());
+      std::fflush(stdout);
+      if (screenshot && render && render->timedScreenshotTaken() && !render->lastScreenshotSaved()) status = 1;
     }
-    return render->lastScreenshotSaved() ? 0 : 1;
+    if (screenshot && render && !render->timedScreenshotTaken()) {
+      std::fprintf(stderr, "wobblix: the games ended before %.3f s; no screenshot\n", screenshotAt);
+      status = 1;
+    }
+  } else {
+    game::BadLogic::nameMap = map;
+    eng->LoadSceneNow(sceneName);
+    if (screenshot && render)
+      status = RunUntilScreenshot(*eng, *render, screenshotAt, frameRate, frames);
+    else
+      eng->Run(frames < 0 ? (headless ? 1 : -1) : frames);
   }
-  eng.Run(frames < 0 ? (headless ? 1 : -1) : frames);
-  return 0;
+  engine::Prefs::Close();
+  return status;
 }

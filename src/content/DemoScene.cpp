@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "content/demo/DemoArt.h"
-#include "content/demo/DemoCameraTrack.h"
 #include "content/demo/DemoDrive.h"
 #include "content/demo/DemoHud.h"
+#include "content/demo/DemoPanelAnimation.h"
 #include "content/demo/DemoParallax.h"
-#include "content/demo/DemoPuffs.h"
-#include "content/demo/DemoSlideIn.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/follow/CameraFollow.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -125,11 +126,28 @@ void BuildWorld(GameObject* cameraObject) {
   SpriteObject("Arrow", ArrowShaft(), {-1.6f, -2.9f, 0}, 1, nullptr, -35);
   SpriteObject("Arrow", ArrowShaft(), {-0.9f, -2.95f, 0}, 1, nullptr, -50);
 
+  // A burst of dust by the explosive crate every 2.5 s, the first at 1.6 s.
   GameObject* dust = GameObject::Create("Dust");
   dust->transform().setPosition({-3.2f, -3.1f, 0});
-  auto* puffs = dust->AddComponent<DemoPuffs>();
+  auto* puffs = dust->AddComponent<engine::ParticleSystem>();
   puffs->sprite = DustPuff();
   puffs->sortingOrder = 20;
+  puffs->duration = 2.5f;
+  puffs->looping = true;
+  puffs->rateOverTime = 0;
+  puffs->bursts = {{.time = 1.6f, .count = 24}};
+  puffs->startLifetime = {1.2f, 1.5f};
+  puffs->startSpeed = {1.0f, 3.5f};
+  puffs->startSize = {0.25f, 0.5f};
+  puffs->angularVelocity = {-90, 90};
+  puffs->direction = 90;
+  puffs->spreadAngle = 150;
+  puffs->gravity = {0, -1.2f};
+  puffs->drag = 2;
+  puffs->simulationSpace = engine::SimulationSpace::World;
+  puffs->sizeOverLifetime = engine::FloatCurve::Between(1.0f, 2.6f);
+  const Color dustColor = Color::Hex(0xB8A48C);
+  puffs->colorOverLifetime = engine::ColorGradient::Between(dustColor.WithAlpha(0.85f), dustColor.WithAlpha(0));
 }
 
 void BuildHud(DemoHud* hud) {
@@ -176,7 +194,9 @@ void BuildHud(DemoHud* hud) {
   // The results panel slides in from the right.
   GameObject* panel = Widget("Results", canvas, {1, 0.5f}, {-70, 40}, {620, 500});
   panel->AddComponent<engine::Image>(Panel());
-  panel->AddComponent<DemoSlideIn>();
+  auto* slide = panel->AddComponent<engine::Animator>(SlideInPanel());
+  slide->eventReceiver = &hud->gameObject();
+  hud->resultsPanel = slide;
   GameObject* ribbon = Widget("Ribbon", panel, {0.5f, 1}, {0, 46}, {520, 112});
   ribbon->AddComponent<engine::Image>(ButtonFace(Color::Hex(0xE8402F)));
   Label(ribbon, "Title", "NICE CRASH!", 58, {0.5f, 0.5f}, {0, 4}, {500, 100});
@@ -191,8 +211,8 @@ void BuildHud(DemoHud* hud) {
     value->outlineWidth = 0;
   }
   GameObject* again = ButtonWidget("Again", panel, {0.5f, 0}, {0, 44}, {300, 110}, Color::Hex(0x3DBE5A));
-  Widget("Icon", again, {0, 0.5f}, {26, 0}, {64, 64})->AddComponent<engine::Image>(IconPlay())->raycastTarget = false;
-  Label(again, "Label", "AGAIN", 50, {0.5f, 0.5f}, {26, 0}, {220, 90});
+  Widget("Icon", again, {0, 0.5f}, {22, 0}, {60, 60})->AddComponent<engine::Image>(IconPlay())->raycastTarget = false;
+  Label(again, "Label", "AGAIN", 50, {0.5f, 0.5f}, {34, 0}, {220, 90});
 }
 
 void BuildDemo(engine::Scene&) {
@@ -208,9 +228,12 @@ void BuildDemo(engine::Scene&) {
   GameObject* car = BuildCar(wheelA, wheelB);
   auto* drive = car->AddComponent<DemoDrive>();
   drive->wheels = {wheelA, wheelB};
-  auto* track = cameraObject->AddComponent<DemoCameraTrack>();
-  track->target = car;
-  track->offset = {3.0f, 0.0f};
+  // The camera keeps the car in frame with room ahead, at a steady height.
+  auto* follow = cameraObject->AddComponent<engine::CameraFollow>();
+  follow->followVertical = false;
+  follow->horizontalSmoothTime = 0.35f;
+  follow->AddTarget(car->transform(), 1, 0, 0, {3.0f, 0.0f});
+  follow->CenterOnTargets();
 
   GameObject* hudObject = GameObject::Create("HUD");
   BuildHud(hudObject->AddComponent<DemoHud>());

@@ -8,11 +8,18 @@
 namespace game::demo {
 
 void DemoHud::Awake() {
-  RegisterOperation("AddCoins", [this] {
-    coins += 50;
+  auto credit = [this](int amount) {
+    coins += amount;
     if (coinText) coinText->setText(std::to_string(coins));
+  };
+  RegisterOperation("AddCoins", [credit] { credit(50); });
+  RegisterOperation("CreditCoins", [credit] { credit(85); });
+  RegisterOperation("ShowResults", [this] {
+    if (resultsPanel) resultsPanel->SetTrigger("show");
   });
 }
+
+void DemoHud::Start() { Invoke("ShowResults", 0.3f); }
 
 void DemoHud::Update() {
   const float t = static_cast<float>(engine::Time::time());

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps the demo HUD moving: the power bar rises and falls, the gift timer counts down, the
-// launch button adds coins.
+// results panel is called in shortly after the start and credits its coins when it has settled,
+// the launch button adds coins.
 #include "platform/core/Component.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -14,9 +16,11 @@ class DemoHud : public engine::Component {
   engine::Ref<engine::Image> timerRing;
   engine::Ref<engine::Text> timerText;
   engine::Ref<engine::Text> coinText;
+  engine::Ref<engine::Animator> resultsPanel;
   int coins = 1250;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 };
 

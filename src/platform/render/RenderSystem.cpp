@@ -57,12 +57,14 @@ void RenderSystem::Render() {
     view.pixelsPerUnit = cam->pixelsPerUnit();
     background = cam->backgroundColor;
   }
-  backend_->Draw(list_, view, background);
   if (!timedPath_.empty() && Engine::Current().time().time + 1e-9 >= timedAt_) {
     screenshotPath_ = std::move(timedPath_);
     timedPath_.clear();
     timedTaken_ = true;
   }
+  // Nobody sees an offscreen surface: it only draws the frames it saves.
+  if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty()) return;
+  backend_->Draw(list_, view, background);
   if (!screenshotPath_.empty()) {
     lastScreenshotSaved_ = backend_->SaveScreenshot(screenshotPath_);
     if (lastScreenshotSaved_) {

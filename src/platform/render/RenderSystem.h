@@ -22,7 +22,8 @@ struct RenderSettings {
   enum class Backend : uint8_t {
     Null,       // draws nothing (tests, headless runs)
     Window,     // an SDL window with the best renderer the machine has
-    Offscreen,  // SDL's offscreen video driver with the software renderer (headless pictures)
+    Offscreen,  // SDL's offscreen video driver with the software renderer: draws only the
+                // frames it saves as screenshots (headless pictures)
   };
   Backend backend = Backend::Null;
   int width = Screen::kDefaultWidth;

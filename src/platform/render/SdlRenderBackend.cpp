@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Input.h"
 #include "platform/render/SdlKeyMap.h"
+#include "platform/render/SdlSpriteAtlas.h"
+#include "platform/render/SdlSpriteBatch.h"
 #include "platform/render/SdlTextCache.h"
 #include "platform/render/Sprite.h"
 
@@ -35,11 +35,10 @@ struct SdlRenderBackend::Impl {
   std::string rendererName;
   int width = 0, height = 0;  // output pixels
   std::unique_ptr<SdlTextCache> text;
-  std::unordered_map<uint64_t, SDL_Texture*> textures;
+  std::unique_ptr<SdlSpriteAtlas> atlas;
+  std::unique_ptr<SdlSpriteBatch> batch;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
 
   void RefreshSize() {
     if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -54,24 +53,7 @@ struct SdlRenderBackend::Impl {
     return {x * sx, y * sy};
   }
 
-  SDL_Texture* TextureOf(const Sprite& s) {
-    auto it = textures.find(s.id());
-    if (it != textures.end()) return it->second;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       s.pixelWidth(), s.pixelHeight());
-    if (t) {
-      SDL_UpdateTexture(t, nullptr, s.pixels().data(), s.pixelWidth() * 4);
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    } else {
-      Debug::Log("Sprite \"" + s.name() + "\": texture upload failed: " + SDL_GetError());
-    }
-    textures.emplace(s.id(), t);
-    return t;
-  }
-
   void DrawSprite(const SpriteDraw& d, const WorldView& view);
-  void DrawRadial(const SpriteDraw& d, SDL_Texture* tex, const Sprite& s, Vec2 pos, Vec2 size, Vec2 pivot);
   void DrawText(const TextDraw& t);
 };
 
@@ -84,97 +66,19 @@ void SdlRenderBackend::Impl::DrawSprite(const SpriteDraw& d, const WorldView& vi
     size = d.size * view.pixelsPerUnit;
   }
   if (size.x <= 0 || size.y <= 0 || d.color.a <= 0) return;
-  float fill = d.fill == FillMethod::None ? 1.0f : Mathf::Clamp01(d.fillAmount);
-  if (fill <= 0) return;
-  // Cull by a circle around the pivot that holds the whole quad whatever its rotation.
-  float reach = size.magnitude();
+  if (d.fill != FillMethod::None && d.fillAmount <= 0) return;
+  // Cull by a circle around the pivot that holds the whole quad whatever its rotation and pivot.
+  float reach = size.magnitude() * (1 + std::max(std::fabs(d.pivot.x - 0.5f), std::fabs(d.pivot.y - 0.5f)) * 2);
   if (pos.x + reach < 0 || pos.y + reach < 0 || pos.x - reach > static_cast<float>(width) ||
       pos.y - reach > static_cast<float>(height))
     return;
-
-  const Sprite& sprite = d.sprite ? *d.sprite : *Sprite::White();
-  SDL_Texture* tex = TextureOf(sprite);
-  if (!tex) return;
-  SDL_Color c = ToSdl(d.color);
-  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex, c.a);
-
-  Vec2 pivot = d.pivot;
-  if (d.flipX) pivot.x = 1 - pivot.x;
-  if (d.flipY) pivot.y = 1 - pivot.y;
-  if (d.fill == FillMethod::Radial360 && fill < 1.0f) {
-    DrawRadial(d, tex, sprite, pos, size, pivot);
-    return;
-  }
-
-  // The texture's inner area (inside its one-pixel transparent margin) maps to uv 0..1.
-  const float innerW = static_cast<float>(sprite.pixelWidth() - 2);
-  const float innerH = static_cast<float>(sprite.pixelHeight() - 2);
-  Vec2 uvMin = d.uvMin, uvMax = d.uvMax;
-  SDL_FPoint center{pivot.x * size.x, (1 - pivot.y) * size.y};
-  SDL_FRect dst{pos.x - center.x, pos.y - center.y, size.x, size.y};
-  if (fill < 1.0f) {  // horizontal: keep the picture's left part
-    uvMax.x = uvMin.x + (uvMax.x - uvMin.x) * fill;
-    float cut = size.x * (1 - fill);
-    dst.w -= cut;
-    if (d.flipX) {
-      dst.x += cut;
-      center.x -= cut;
-    }
-  }
-  SDL_Rect src{static_cast<int>(std::lround(1 + uvMin.x * innerW)),
-               static_cast<int>(std::lround(1 + (1 - uvMax.y) * innerH)), 0, 0};
-  src.w = std::max(1, static_cast<int>(std::lround(1 + uvMax.x * innerW)) - src.x);
-  src.h = std::max(1, static_cast<int>(std::lround(1 + (1 - uvMin.y) * innerH)) - src.y);
-  int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer, tex, &src, &dst, -static_cast<double>(d.rotation), &center,
-                    static_cast<SDL_RendererFlip>(flip));
-}
-
-// A clockwise sweep from the top, as a triangle fan around the quad's centre.
-void SdlRenderBackend::Impl::DrawRadial(const SpriteDraw& d, SDL_Texture* tex, const Sprite& s, Vec2 pos,
-                                        Vec2 size, Vec2 pivot) {
-  const float sweep = 360.0f * Mathf::Clamp01(d.fillAmount);
-  std::vector<float> angles;
-  for (float a = 0; a < sweep; a += 10.0f) angles.push_back(a);
-  for (float corner : {45.0f, 135.0f, 225.0f, 315.0f})
-    if (corner < sweep) angles.push_back(corner);
-  angles.push_back(sweep);
-  std::sort(angles.begin(), angles.end());
-
-  const SDL_Color c = ToSdl(d.color);
-  const float tw = static_cast<float>(s.pixelWidth()), th = static_cast<float>(s.pixelHeight());
-  auto vertex = [&](float u, float v) {  // quad coordinates 0..1 from the lower left
-    float pu = d.flipX ? 1 - u : u, pv = d.flipY ? 1 - v : v;
-    float su = d.uvMin.x + pu * (d.uvMax.x - d.uvMin.x), sv = d.uvMin.y + pv * (d.uvMax.y - d.uvMin.y);
-    Vec2 local{(u - pivot.x) * size.x, (v - pivot.y) * size.y};
-    Vec2 w = local.Rotated(d.rotation);
-    SDL_Vertex out;
-    out.position = {pos.x + w.x, pos.y - w.y};
-    out.color = c;
-    out.tex_coord = {(1 + su * (tw - 2)) / tw, (1 + (1 - sv) * (th - 2)) / th};
-    return out;
-  };
-  vertices.clear();
-  indices.clear();
-  vertices.push_back(vertex(0.5f, 0.5f));
-  for (float a : angles) {
-    float r = a * Mathf::Deg2Rad;
-    float dx = std::sin(r), dy = std::cos(r);
-    float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
-    vertices.push_back(vertex(0.5f + dx * t, 0.5f + dy * t));
-  }
-  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
-    indices.push_back(0);
-    indices.push_back(i);
-    indices.push_back(i + 1);
-  }
-  SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  const SdlSpriteAtlas::Slot* slot = atlas->Find(d.sprite ? *d.sprite : *Sprite::White());
+  if (slot) batch->Add(d, pos, size, *slot);
 }
 
 void SdlRenderBackend::Impl::DrawText(const TextDraw& t) {
   if (t.color.a <= 0 || t.text.empty() || t.scale <= 0) return;
+  batch->Flush();
   int column = static_cast<int>(t.align) % 3, row = static_cast<int>(t.align) / 3;
   int pixels = std::clamp(static_cast<int>(std::lround(t.fontPixels)), 4, 512);
   int outline = std::clamp(static_cast<int>(std::lround(t.outlinePixels)), 0, 32);
@@ -247,12 +151,15 @@ SdlRenderBackend::SdlRenderBackend(const RenderSettings& settings) : impl_(std::
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   impl_->RefreshSize();
   impl_->text = std::make_unique<SdlTextCache>(impl_->renderer);
+  impl_->atlas = std::make_unique<SdlSpriteAtlas>(impl_->renderer);
+  // The software renderer draws single copies faster than geometry; everything else batches.
+  impl_->batch = std::make_unique<SdlSpriteBatch>(impl_->renderer, impl_->rendererName != "software");
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+  impl_->batch.reset();
+  impl_->atlas.reset();
   impl_->text.reset();
-  for (auto& [id, t] : impl_->textures)
-    if (t) SDL_DestroyTexture(t);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -339,6 +246,7 @@ void SdlRenderBackend::Draw(const DrawList& list, const WorldView& view, Color b
       impl_->DrawText(list.text(item));
     }
   }
+  impl_->batch->Flush();
   impl_->text->EndFrame();
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -90,6 +94,31 @@ TEST(CanvasDrawing, ChildrenDrawOverParentsAndCanvasesInTheirOrder) {
   std::vector<Color> order;
   for (const auto& item : s.render->drawList().items()) order.push_back(s.render->drawList().sprite(item).color);
   EXPECT_EQ(order, (std::vector<Color>{low->color, back->color, front->color, top->color}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WidgetColour, AnimatorsFadeImagesTextsAndSpritesThroughTheirColour) {
+  uitest::UiScene s;
+  s.e.AddSystem<AnimationSystem>();
+  GameObject* panel = s.Widget("Panel", {0.5f, 0.5f}, {0, 0}, {400, 300});
+  auto* image = panel->AddComponent<Image>();
+  auto* title = s.Widget("Title", {0.5f, 1}, {0, -40}, {300, 60}, panel)->AddComponent<Text>("Hello");
+  auto* sprite = GameObject::Create("Sprite", panel)->AddComponent<SpriteRenderer>(Sprite::White());
+  auto fade = std::make_shared<AnimationClip>("fade");
+  fade->AddTrack("", AnimProperty::Alpha).Key(0, 1.0f).Key(1, 0.0f);
+  fade->AddTrack("Title", AnimProperty::Color).Key(0, Color::White()).Key(1, Color(1, 0, 0, 1));
+  fade->AddTrack("Sprite", AnimProperty::Alpha).Key(0, 1.0f).Key(1, 0.5f);
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("Fade", fade);
+  panel->AddComponent<Animator>(controller);
+  s.e.RunUntil([&] { return Time::time() >= 1.1; }, 200);
+  EXPECT_NEAR(image->color.a, 0, 1e-4f);
+  EXPECT_EQ(title->color, Color(1, 0, 0, 1));
+  EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
+  EXPECT_TRUE(s.render->drawList().ShowsText("Hello"));
 }
 
 }  // namespace

@@ -1,0 +1,213 @@
+#include "content/AutoPlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "content/GameContent.h"
+#include "launch/BadLogic.h"
+#include "launch/CoinManager.h"
+#include "launch/PlayerControlManager.h"
+#include "launch/PlayerMovement.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetPointer.h"
+#include "scoring/NumberText.h"
+#include "scoring/ScoreManager.h"
+
+namespace game {
+
+namespace {
+void AppendString(std::string& out, const std::string& s) {
+  out += '"';
+  for (char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+std::string Number(double v, const char* format = "%.7g") {
+  if (!std::isfinite(v)) return "null";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+}  // namespace
+
+std::string AutoplayResult::ToJson() const {
+  std::string o = "{";
+  auto key = [&o](const char* k) {
+    if (o.size() > 1) o += ", ";
+    o += '"';
+    o += k;
+    o += "\": ";
+  };
+  key("map"); o += std::to_string(map);
+  key("pose"); o += std::to_string(pose);
+  key("vehicle"); o += "null";
+  key("ratio"); o += Number(ratio);
+  key("seed"); o += std::to_string(seed);
+  key("scored"); o += scored ? "true" : "false";
+  key("lines");
+  o += '[';
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) o += ", ";
+    AppendString(o, lines[i]);
+  }
+  o += ']';
+  key("damage"); o += std::to_string(damage);
+  key("total"); o += std::to_string(total);
+  key("coinsEarned"); o += std::to_string(coinsEarned);
+  key("coinBalance"); o += std::to_string(coinBalance);
+  key("bestScore"); o += std::to_string(bestScore);
+  key("airTime"); o += Number(airTime);
+  key("bones"); o += std::to_string(bones);
+  key("flips"); o += std::to_string(flips);
+  key("vehicleBreaks"); o += std::to_string(vehicleBreaks);
+  key("gameSeconds"); o += Number(gameSeconds, "%.4f");
+  key("frames"); o += std::to_string(frames);
+  key("wallSeconds"); o += Number(wallSeconds, "%.4f");
+  o += '}';
+  return o;
+}
+
+engine::GameObject* AutoPlayer::Widget(const char* path) const {
+  // Found from the canvas, so hidden widgets are found too.
+  engine::GameObject* hud = engine::GameObject::Find("HUD");
+  return hud ? hud->FindChild(path) : nullptr;
+}
+
+bool AutoPlayer::WaitForLaunchScreen() {
+  // The launch button shows once a fresh dummy waits at its marker.
+  return engine_.RunUntil(
+      [this] {
+        PlayerControlManager* c = PlayerControlManager::Instance.get();
+        engine::GameObject* play = Widget("btnPlay");
+        return c && c->playerMovement && play && play->activeInHierarchy() && !BadLogic::pause;
+      },
+      600);
+}
+
+bool AutoPlayer::ChoosePose() {
+  const int poses = GameContent::poseCount();
+  for (int tries = 0; tries <= poses; ++tries) {
+    PlayerControlManager* c = PlayerControlManager::Instance.get();
+    if (!c) return false;
+    if (c->currentIndexPose == pose_) return true;
+    engine::GameObject* next = Widget("PanelUIGPL/btnNextPose");
+    if (!next || !engine::TapWidget(engine_, *next)) return false;
+  }
+  return false;
+}
+
+float AutoPlayer::Launch() {
+  PlayerControlManager* c = PlayerControlManager::Instance.get();
+  engine::GameObject* play = Widget("btnPlay");
+  if (ratio_ <= 0) {
+    // Pressed and let go within one frame: the bar never moves.
+    engine::QueuePointerDownOn(*play);
+    engine::QueuePointerUpOn(*play);
+    engine_.RunFrame();
+    return c->playerMovement ? c->playerMovement->ratio : 0.0f;
+  }
+  engine::QueuePointerDownOn(*play);
+  engine_.RunFrame();
+  // The release is taken up one frame after it is queued, when the bar has moved once more:
+  // let go when that next fill is the nearest the bar gets to the wanted charge.
+  for (int frame = 0; frame < 100000 && c->pressing; ++frame) {
+    const float d = c->durationClick;
+    const float dt = engine::Time::unscaledDeltaTime() * engine::Time::timeScale();
+    const float step = dt / d;
+    const float t = c->timer + dt;
+    const float next = std::min(1.0f, c->isUp ? t / d : (d - t) / d);
+    const bool rising = c->isUp;
+    const bool release = ratio_ >= 1 ? (rising && next >= 1) : (rising && next >= ratio_ - step * 0.5f);
+    if (release) {
+      engine::QueuePointerUpOn(*play);
+      engine_.RunFrame();
+      break;
+    }
+    engine_.RunFrame();
+  }
+  return c->playerMovement ? c->playerMovement->ratio : 0.0f;
+}
+
+bool AutoPlayer::PlayGame(AutoplayResult& out) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  out = AutoplayResult{};
+  out.map = BadLogic::nameMap;
+  out.pose = pose_;
+  out.seed = seed_;
+  if (!WaitForLaunchScreen() || !ChoosePose() || !WaitForLaunchScreen()) {
+    engine::Debug::Log("autoplay: the launch screen never came up");
+    return false;
+  }
+  PlayerControlManager* c = PlayerControlManager::Instance.get();
+  const int64_t firstFrame = engine_.frameCount();
+  out.ratio = Launch();
+  const double released = engine::Time::time();
+  engine::Ref<PlayerMovement> dummy = c->playerMovement;
+  engine::GameObject* results = Widget("Results");
+  ScoreManager* score = ScoreManager::Instance.get();
+
+  bool ended = false;
+  for (int64_t i = 0; i < maxFramesPerGame && !ended; ++i) {
+    if (dummy) {
+      out.airTime = NumberText::RoundToHundredths(dummy->timerAir);
+      out.bones = dummy->countTimeBone;
+      out.flips = static_cast<int>(dummy->angleMove);
+    }
+    const bool shown = results && results->activeInHierarchy();
+    const bool reset = c->playerMovement != dummy.get();
+    if (shown || reset) {
+      ended = true;
+      out.scored = shown;
+      break;
+    }
+    engine_.RunFrame();
+  }
+  out.gameSeconds = engine::Time::time() - released;
+  out.frames = engine_.frameCount() - firstFrame;
+  if (!ended) {
+    engine::Debug::Log("autoplay: the dummy never came to rest; resetting");
+    if (engine::GameObject* r = Widget("btnReset")) engine::TapWidget(engine_, *r);
+  }
+  if (out.scored && score) {
+    // The lines as the results panel shows them.
+    if (score->_scoreUI)
+      for (size_t i = 0; i < out.lines.size() && i < score->_scoreUI->TEXTS.size(); ++i)
+        if (const auto& line = score->_scoreUI->TEXTS[i]) out.lines[i] = line->text();
+    out.damage = score->curScore;
+    out.total = score->totalScore;
+    out.coinsEarned = score->coinEarned;
+    out.airTime = score->AirTimeScore.times;
+  }
+  out.coinBalance = CoinManager::coin;
+  out.bestScore = score ? score->bestScore : 0;
+  if (out.scored) {
+    // Read the panel as the player sees it, then start over.
+    engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));
+    engine::GameObject* again = Widget("Results/btnAgain");
+    if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");
+  }
+  out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return ended;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// Plays the game scene by itself, the way a player would: it taps the pose arrows until the
+// chosen pose stands at the marker, presses the launch button, holds it until the power bar
+// shows the wanted charge, lets go, waits for the dummy to come to rest, reads the results panel
+// and taps Again. Used for watching, testing and measuring (wobblix --autoplay).
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+struct AutoplayResult {
+  int map = 0;
+  int pose = 0;
+  float ratio = 0;  // the charge the launch was released with
+  uint64_t seed = 0;
+  bool scored = false;  // false: the game was reset for lack of damage
+  std::array<std::string, 6> lines{};
+  int damage = 0;
+  int total = 0;
+  int coinsEarned = 0;
+  int coinBalance = 0;
+  int bestScore = 0;
+  float airTime = 0;
+  int bones = 0;
+  int flips = 0;
+  int vehicleBreaks = 0;
+  double gameSeconds = 0;  // scaled game time from the release to the end
+  int64_t frames = 0;      // frames from the press to the end
+  double wallSeconds = 0;
+
+  // One line of JSON with the keys in a fixed order.
+  std::string ToJson() const;
+};
+
+class AutoPlayer {
+ public:
+  AutoPlayer(engine::Engine& engine, int pose, float ratio, uint64_t seed)
+      : engine_(engine), pose_(pose), ratio_(ratio), seed_(seed) {}
+
+  // Plays one game to its end. False (with a diagnostic line) when the scene never offered a
+  // launch or the game never ended.
+  bool PlayGame(AutoplayResult& out);
+
+  // Frames waited for the dummy to come to rest before giving up on a game.
+  int64_t maxFramesPerGame = 60 * 600;
+  // How long the results stay up before Again is tapped (at 60 frames a second).
+  float lingerSeconds = 0.5f;
+
+ private:
+  bool WaitForLaunchScreen();
+  bool ChoosePose();
+  float Launch();
+  engine::GameObject* Widget(const char* path) const;
+
+  engine::Engine& engine_;
+  int pose_;
+  float ratio_;
+  uint64_t seed_;
+};
+
+}  // namespace game

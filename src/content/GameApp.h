@@ -1,0 +1,34 @@
+#pragma once
+// Puts the game together: an engine with every system the game scene needs (physics, animators,
+// particles, camera follow, drawing, widgets, sound), the game's content registered, and the
+// scene "Main" opened on a chosen map. The command line, the tests and the benchmarks all start
+// the game through here, so they run the same game.
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+struct AppConfig {
+  enum class Display { Headless, Window, Offscreen };
+  Display display = Display::Headless;
+  double frameRate = 60;       // the simulated clock (headless and offscreen)
+  bool realClock = false;      // the window runs on real time unless a screenshot is wanted
+  bool drawing = true;         // headless: keep the (null) renderer, so widgets have a screen
+  std::string renderer;        // SDL renderer name for the window
+  bool soundDevice = false;    // open the sound device (else the silent recorder)
+};
+
+class GameApp {
+ public:
+  // The engine with its systems and the game's content. Null (with one line on standard
+  // error) when the window cannot be opened.
+  static std::unique_ptr<engine::Engine> CreateEngine(const AppConfig& config);
+  // Sets the map and loads "Main" at once.
+  static void OpenMain(engine::Engine& engine, int map);
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+// A map of the game scene, read from content/maps/*.json and built at the origin: solid blocks,
+// flights of stairs and slanted slabs (tagged "PLATFORM", on the "GROUND" layer), the "PLATFORM"
+// trigger areas over their tops that tell the dummy it is on the ground, "CheckEnd" areas, the
+// bounce pads "Padding".."Padding3" with their animated springs, the sky and the drifting
+// backdrop layers, and each pose's launch marker.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+class DataNode;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+struct MapBlock {
+  engine::Vec2 pos{}, size{};
+  float rotation = 0;
+  std::string material = "concrete";
+  bool platformArea = true;  // a "PLATFORM" trigger over its top (level blocks only)
+};
+
+struct MapSlab {
+  std::vector<engine::Vec2> points;  // world outline
+  std::string material = "wood";
+};
+
+struct MapArea {
+  std::string tag;
+  engine::Vec2 pos{}, size{};
+  float rotation = 0;
+};
+
+struct MapPad {
+  std::string tag;  // "Padding", "Padding1", "Padding2" or "Padding3"
+  engine::Vec2 pos{};
+  float width = 2;
+  float rotation = 0;
+  float bounciness = 1;
+  engine::Color color;
+};
+
+struct BackdropLayer {
+  std::string kind;
+  engine::Color color;
+  float parallax = 0.8f;  // 1: stays with the camera (far); 0: fixed in the world (near)
+  float y = 0;            // height of the layer's lower edge in the world, at the origin
+  float scale = 1;
+  unsigned variant = 0;
+};
+
+struct LaunchMarkerDef {
+  engine::Vec2 start{};  // where the dummy's hip is placed
+  engine::Vec2 push{};   // where the push acts, from the start
+  engine::Vec2 aim{};    // the push's direction
+  float power = 0;
+};
+
+struct MapDef {
+  std::string name;
+  engine::Color skyTop, skyBottom;
+  float cameraSize = 7;
+  std::vector<BackdropLayer> backdrop;
+  std::vector<MapBlock> blocks;
+  std::vector<MapSlab> slabs;
+  std::vector<MapArea> areas;
+  std::vector<MapPad> pads;
+  std::map<std::string, LaunchMarkerDef> launch;  // by pose name
+  float platformAreaHeight = 1.3f;
+
+  static MapDef Load(const engine::DataNode& node);
+  // The marker of a pose; a map must give one for every pose.
+  const LaunchMarkerDef& MarkerFor(const std::string& pose) const;
+};
+
+class MapBuilder {
+ public:
+  // Builds the map's pieces under `root` (placed at the origin).
+  static void Build(engine::GameObject& root, const MapDef& map);
+  // The backdrop: sky and silhouettes, children of the camera's object so they always fill it.
+  static void BuildBackdrop(engine::GameObject& camera, const MapDef& map);
+};
+
+}  // namespace game

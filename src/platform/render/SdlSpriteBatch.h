@@ -1,0 +1,39 @@
+#pragma once
+// Turns sprite draws into SDL calls. On accelerated renderers consecutive quads that share a
+// texture (an atlas page) go out as one SDL_RenderGeometry call; the software renderer is
+// faster with one SDL_RenderCopyEx per quad, so it gets those.
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/SdlSpriteAtlas.h"
+
+struct SDL_Vertex;
+
+namespace engine {
+
+class SdlSpriteBatch {
+ public:
+  SdlSpriteBatch(SDL_Renderer* renderer, bool batched);
+  ~SdlSpriteBatch();
+  SdlSpriteBatch(const SdlSpriteBatch&) = delete;
+  SdlSpriteBatch& operator=(const SdlSpriteBatch&) = delete;
+
+  // `position` and `size` are already in window pixels.
+  void Add(const SpriteDraw& d, Vec2 position, Vec2 size, const SdlSpriteAtlas::Slot& slot);
+  void Flush();
+  int callsThisFrame() const { return calls_; }
+  void ResetCount() { calls_ = 0; }
+
+ private:
+  void CopyEx(const SpriteDraw& d, Vec2 position, Vec2 size, const SdlSpriteAtlas::Slot& slot, Vec2 pivot);
+  void Use(SDL_Texture* texture);
+
+  SDL_Renderer* renderer_;
+  bool batched_;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int calls_ = 0;
+};
+
+}  // namespace engine
