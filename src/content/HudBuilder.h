@@ -16,7 +16,7 @@ class Text;
 
 namespace game {
 
-class ResultsPanel;
+class ScoreEndGame;
 
 struct Hud {
   engine::GameObject* canvas = nullptr;
@@ -32,7 +32,7 @@ struct Hud {
   engine::Button* reset = nullptr;
   engine::Button* eject = nullptr;
   engine::Image* powerBar = nullptr;
-  ResultsPanel* results = nullptr;
+  ScoreEndGame* results = nullptr;
   std::array<engine::Text*, 6> lines{};
   engine::Button* again = nullptr;
 };
