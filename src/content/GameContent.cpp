@@ -2,6 +2,7 @@
 
 #include "content/EffectTemplates.h"
 #include "content/MainScene.h"
+#include "content/VehicleBuilder.h"
 #include "launch/PlayerControlManager.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataNode.h"
@@ -91,6 +92,7 @@ void GameContent::Register(engine::Engine& engine) {
       DummyBuilder::Build(root, data.dummy, pose);
     });
   EffectTemplates::Register(engine);
+  VehicleBuilder::Register(engine, data.dummy);
 
   // The HUD publishes itself before the launch controller places the first dummy.
   engine.SetExecutionOrder<GUIManager>(-100);

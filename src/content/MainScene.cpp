@@ -8,6 +8,9 @@
 #include "content/GameContent.h"
 #include "content/HudBuilder.h"
 #include "content/PoseLabel.h"
+#include "content/VehicleBuilder.h"
+#include "content/VehicleShopBuilder.h"
+#include "vehicles/VehiclesManager.h"
 #include "hazards/CreateObjectPooling.h"
 #include "hazards/DustManager.h"
 #include "hazards/FireworkScript.h"
@@ -201,6 +204,7 @@ void MainScene::Build(engine::Scene&) {
   control->btnReset = &hud.reset->gameObject();
   control->cameraFollow = follow;
   control->POSE = poses;
+  control->vehiclesManager = VehicleBuilder::BuildCatalogue(*managers, map.name);
   GameObject* transPlay = GameObject::Create("transPlay", launchObject);
   transPlay->transform().setPosition(Vec3(first));
   control->transPlay = transPlay;
@@ -212,6 +216,7 @@ void MainScene::Build(engine::Scene&) {
   gui->goBtnEject = &hud.eject->gameObject();
   gui->txtCoinmain = hud.coins;
   gui->scoreEndGame = hud.results;
+  VehicleShopBuilder::Build(*hud.canvas, *hud.panelUIGPL, *gui);
   gui->fireWork = camera->gameObject().FindChild("Firework")->GetComponent<FireworkScript>();
 
   auto* label = hud.poseName->gameObject().AddComponent<PoseLabel>();
