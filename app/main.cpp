@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
     if (vehicle.empty()) return true;
     std::string why;
     if (game::VehiclePicker::Pick(*eng, vehicle, why)) return true;
+    if (eng->quitRequested()) return true;  // a timed screenshot ended the run while picking
     std::fprintf(stderr, "wobblix: %s\n", why.c_str());
     return false;
   };

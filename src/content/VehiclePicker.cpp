@@ -46,7 +46,9 @@ bool VehiclePicker::Pick(engine::Engine& e, const std::string& name, std::string
     return false;
   }
 
-  // Open the panel and let its show animation finish, as a player waits for it.
+  // The screen is seen once before anything is tapped; then open the panel and let its show
+  // animation finish, as a player waits for it.
+  e.RunFrame();
   e.RunUntil([&] { return button->activeInHierarchy(); }, 600);
   if (!Tap(e, button) ||
       !e.RunUntil([&] { return shop->panelVehicleSelect->activeInHierarchy() && !shop->anim->enabled(); }, 600)) {

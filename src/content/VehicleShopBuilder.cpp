@@ -112,16 +112,16 @@ void BuildEntry(GameObject* grid, int i, Vec2 at, Vec2 size, const engine::Sprit
   GameObject* avatar = Widget("avatar", go, {0.5f, 0.5f}, {0, 18}, Fit(picture, {size.x - 50, size.y - 90}));
   item->imgAvatar = avatar->AddComponent<engine::Image>();
   item->imgAvatar->raycastTarget = false;
-  item->txtName = Label(Widget("txtName", go, {0.5f, 0}, {0, 8}, {size.x - 20, 48}), "", 34, kInk, 0);
-
   // Locked: the buy control lies over the whole entry, so the pick control cannot be reached.
   GameObject* buy = Filler("btnUnlock", go);
   buy->AddComponent<engine::Image>(Tile(Color(0.08f, 0.09f, 0.12f, 0.72f)));
   item->btnUnlock = buy->AddComponent<engine::Button>();
-  Widget("lock", buy, {0.5f, 0.5f}, {0, 34}, {70, 88})->AddComponent<engine::Image>(Lock())->raycastTarget = false;
-  Widget("coin", buy, {0.5f, 0}, {-70, 34}, {52, 52})->AddComponent<engine::Image>(art::IconCoin())->raycastTarget =
+  Widget("lock", buy, {0.5f, 0.5f}, {0, 40}, {70, 88})->AddComponent<engine::Image>(Lock())->raycastTarget = false;
+  Widget("coin", buy, {0.5f, 0}, {-70, 62}, {52, 52})->AddComponent<engine::Image>(art::IconCoin())->raycastTarget =
       false;
-  item->txtPrice = Label(Widget("txtPrice", buy, {0.5f, 0}, {30, 34}, {160, 56}), "", 44, Color::Hex(0xFFE27A));
+  item->txtPrice = Label(Widget("txtPrice", buy, {0.5f, 0}, {30, 62}, {160, 56}), "", 44, Color::Hex(0xFFE27A));
+  // The name stays readable over a locked entry.
+  item->txtName = Label(Widget("txtName", go, {0.5f, 0}, {0, 8}, {size.x - 20, 48}), "", 34, Color::White(), 3);
 }
 }  // namespace
 
