@@ -20,6 +20,14 @@
 
 namespace {
 
+// Digits only: CLI11's numeric range checks print the whole double range on a typo.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) {
+      bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+      return digits ? std::string() : "expected a whole number, not \"" + text + "\"";
+    },
+    "WHOLE");
+
 int Usage(const char* line) {
   std::fprintf(stderr, "wobblix: %s\n", line);
   return 2;
@@ -52,7 +60,7 @@ int main(int argc, char** argv) {
   int map = 0;
   std::string screenshotPath;
   double screenshotAt = 0.0;
-  std::string sceneName = game::GameContent::kMainScene;
+  std::string sceneName;  // the start menu, or the game scene when a map is named
   std::string rendererName;
   bool autoplay = false;
   int pose = 0;
@@ -62,12 +70,12 @@ int main(int argc, char** argv) {
   double ejectAt = -1;
   int coins = -1;
   app.add_flag("--headless", headless, "Run without a window on the simulated clock");
-  app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "Stop after this many frames")->check(kWholeNumber);
   app.add_option("--frame-rate", frameRate, "Simulated frames per second (headless)")
       ->check(CLI::Range(1.0, 10000.0));
-  auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source");
+  app.add_option("--seed", seed, "Seed of the random source")->check(kWholeNumber);
   auto* prefsOpt = app.add_option("--prefs", prefsPath, "Path of the saved-progress file");
-  app.add_option("--map", map, "Map to open (0 is the first)");
+  auto* mapOpt = app.add_option("--map", map, "Open the game scene straight on this map (0 is the first)");
   auto* shotOpt = app.add_option("--screenshot", screenshotPath,
                                  "Save what the window shows at --at seconds of game time as a PNG, then exit");
   app.add_option("--at", screenshotAt, "Game time of the screenshot in seconds (default 0)")
@@ -82,8 +90,7 @@ int main(int argc, char** argv) {
   app.add_option("--vehicle", vehicle, "Ride this vehicle, picked in the shop (bought first when locked)");
   auto* ejectOpt = app.add_option("--eject-at", ejectAt, "Autoplay: press the eject button this many seconds after the launch")
                        ->check(CLI::NonNegativeNumber);
-  auto* coinsOpt = app.add_option("--coins", coins, "Start with this many coins in the wallet")
-                       ->check(CLI::NonNegativeNumber);
+  auto* coinsOpt = app.add_option("--coins", coins, "Start with this many coins in the wallet")->check(kWholeNumber);
   ejectOpt->needs("--autoplay");
   (void)coinsOpt;
   poseOpt->needs("--autoplay");
@@ -100,6 +107,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool screenshot = !screenshotPath.empty();
+  // A map or a vehicle opens the game scene straight away.
+  if (sceneName.empty())
+    sceneName = mapOpt->count() > 0 || !vehicle.empty() ? game::GameContent::kMainScene : "Home";
   const int maps = game::GameContent::mapCount();
   const int poses = game::GameContent::poseCount();
   if (map < 0 || map >= maps)
@@ -107,8 +117,11 @@ int main(int argc, char** argv) {
   if (pose < 0 || pose >= poses)
     return Usage(
         ("there is no pose " + std::to_string(pose) + " (poses are 0 to " + std::to_string(poses - 1) + ")").c_str());
-  if (!(ratio >= 0.0 && ratio <= 1.0))
-    return Usage(("the ratio must lie between 0 and 1, not " + std::to_string(ratio)).c_str());
+  if (!(ratio >= 0.0 && ratio <= 1.0)) {
+    char line[96];
+    std::snprintf(line, sizeof line, "the ratio must lie between 0 and 1, not %g", ratio);
+    return Usage(line);
+  }
   if (games < 1) return Usage("--games must be at least 1");
 
   // Autoplay keeps nothing between runs unless given a file, so equal runs print equal lines.
@@ -133,10 +146,12 @@ int main(int argc, char** argv) {
   config.frameRate = frameRate;
   config.renderer = rendererName;
   config.soundDevice = !headless;
+  config.localServices = !autoplay;
+  // Headless games draw nothing unless a picture is wanted (the widgets still know the screen).
+  config.drawing = screenshot || !autoplay;
   auto eng = game::GameApp::CreateEngine(config);
   if (!eng) return 1;
   engine::Random::InitState(seed);
-  (void)seedOpt;
   eng->RegisterScene("Empty", [](engine::Scene&) {});
   game::RegisterDemoScene(*eng);
   if (!eng->HasScene(sceneName)) return Usage(("there is no scene \"" + sceneName + "\"").c_str());
@@ -164,7 +179,10 @@ int main(int argc, char** argv) {
     game::AutoPlayer player(*eng, pose, static_cast<float>(ratio), seed);
     player.vehicle = vehicle == "NONE" ? "" : vehicle;
     player.ejectAt = static_cast<float>(ejectAt);
-    if (!headless) player.lingerSeconds = 2.5f;
+    if (!headless && !screenshot) {
+      player.lingerSeconds = 2.5f;
+      player.lookSeconds = 1.0f;
+    }
     for (int g = 0; g < games && status == 0 && !eng->quitRequested(); ++g) {
       game::AutoplayResult result;
       if (!player.PlayGame(result)) status = 1;

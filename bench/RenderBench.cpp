@@ -68,7 +68,6 @@ void BuildScene() {
   particles->gravity = {0, -9.8f};
   particles->sortingOrder = 50;
   particles->colorOverLifetime = ColorGradient::Between(Color::White(), Color::White().WithAlpha(0));
-  particles->Simulate(2.0f);
 
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
@@ -100,6 +99,7 @@ void RunRenderFrame(benchmark::State& state, RenderSettings settings) {
   Random::InitState(7);
   e.RegisterScene("Bench", [](Scene&) { BuildScene(); });
   e.LoadSceneNow("Bench");
+  FindObjectOfType<ParticleSystem>()->Simulate(2.0f);  // at its steady 500 from the first frame
   e.RunFrames(30);  // sprites uploaded, labels rendered
   for (auto _ : state) e.RunFrame();
   state.SetLabel(render->backendName() + ", " + std::to_string(render->drawList().items().size()) + " items");

@@ -177,6 +177,8 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
     engine::Debug::Log("autoplay: the launch screen never came up");
     return false;
   }
+  // A look at the dummy on its marker before pressing.
+  engine_.RunFrames(static_cast<int64_t>(lookSeconds * 60));
   PlayerControlManager* c = PlayerControlManager::Instance.get();
   const int64_t firstFrame = engine_.frameCount();
   out.vehicle = c->isVehicles ? vehicle : "";
@@ -199,7 +201,8 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
       out.ejected = eject && eject->activeInHierarchy() && engine::TapWidget(engine_, *eject);
     }
     if (ridden) out.vehicleBreaks = static_cast<int>(ridden->CountBreakVehicles());
-    const bool shown = results && results->activeInHierarchy();
+    // The score board totals a game only when it scores it; a reset clears the total again.
+    const bool shown = results && results->activeInHierarchy() && score && score->totalScore > 0;
     const bool reset = Dummy(c) != dummy.get();
     if (shown || reset) {
       ended = true;
@@ -229,7 +232,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   if (out.scored) {
     // Read the panel as the player sees it, then start over.
     engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));
-    engine::GameObject* again = Widget("Results/btnAgain");
+    engine::GameObject* again = Widget("Results/Card/Again");
     if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");
   }
   out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -53,6 +53,8 @@ class AutoPlayer {
   int64_t maxFramesPerGame = 60 * 600;
   // How long the results stay up before Again is tapped (at 60 frames a second).
   float lingerSeconds = 0.5f;
+  // How long it looks at the dummy on its marker before pressing the launch button.
+  float lookSeconds = 0.5f;
   // Riding: the vehicle picked (reported in the result) and, when not negative, the game time
   // after the launch at which the eject button is pressed.
   std::string vehicle;

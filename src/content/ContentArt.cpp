@@ -31,10 +31,10 @@ ShapeLayer Dot(Vec2 center, float diameter, Color c) {
   return FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = center, .size = {diameter, diameter}}, c);
 }
 
-// Texture resolution that keeps big pieces under a sane texture size.
+// Texture resolution that keeps big pieces within the rasteriser's largest side (2048 pixels).
 float ResolutionFor(Vec2 size, float wanted) {
   float longest = std::max(size.x, size.y);
-  return std::min(wanted, 3000.0f / std::max(longest, 0.01f));
+  return std::min(wanted, 2000.0f / std::max(longest, 0.01f));
 }
 
 Shape BaseShape(const std::string& kind, Vec2 size) {
@@ -239,7 +239,7 @@ SpriteRef Silhouette(const std::string& kind, Color color, unsigned variant) {
     float x = -w / 2;
     while (x < w / 2) {
       float width = kind == "warehouse" ? 4.0f + next() * 4.0f : 1.6f + next() * 2.4f;
-      float height = kind == "warehouse" ? 2.5f + next() * 2.0f : 2.5f + next() * (kind == "city" ? 8.0f : 5.0f);
+      float height = kind == "warehouse" ? 2.5f + next() * 2.0f : 1.8f + next() * (kind == "city" ? 5.5f : 4.0f);
       block(x + width / 2, width - 0.15f, height, kind == "warehouse" ? 0.05f : 0.12f);
       if (kind == "warehouse")  // saw-tooth roof
         r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .center = {x + width / 2, -h / 2 + height},

@@ -52,12 +52,6 @@ DummyPartDef LoadPart(const engine::DataNode& n, bool isRoot) {
   return p;
 }
 
-// Where a part stands in a pose, in the hip's frame.
-struct Placement {
-  Vec2 center;
-  float rotation = 0;
-};
-
 void AddCollider(engine::GameObject& go, const DummyPartDef& p, const DummyDef& d) {
   engine::Collider2D* c = nullptr;
   if (p.shape == "circle") {
@@ -151,6 +145,20 @@ std::vector<PoseDef> PoseDef::LoadAll(const engine::DataNode& node) {
   return poses;
 }
 
+std::vector<PartPlacement> DummyBuilder::Place(const DummyDef& d, const PoseDef& pose) {
+  std::vector<PartPlacement> out;
+  out.push_back({&d.root, {0, 0}, 0});
+  std::map<std::string, size_t> index{{d.root.name, 0}};
+  for (const DummyPartDef& p : d.parts) {
+    const PartPlacement parent = out[index.at(p.parent)];
+    const float bend = pose.AngleOf(p.name);
+    const Vec2 jointNow = parent.center + (p.joint - parent.part->center).Rotated(parent.rotation);
+    index[p.name] = out.size();
+    out.push_back({&p, jointNow + (p.center - p.joint).Rotated(parent.rotation + bend), parent.rotation + bend});
+  }
+  return out;
+}
+
 std::string DummyBuilder::TemplateName(const PoseDef& pose) { return "Dummy " + pose.name; }
 
 void DummyBuilder::Build(engine::GameObject& root, const DummyDef& d, const PoseDef& pose) {
@@ -176,27 +184,16 @@ void DummyBuilder::Build(engine::GameObject& root, const DummyDef& d, const Pose
   auto* table = root.AddComponent<InfoStart>();
   table->infoStarts.push_back({pose.name, pose.rootAngle});
 
-  std::map<std::string, Placement> placed;
-  std::map<std::string, engine::Rigidbody2D*> bodies;
-  placed[d.root.name] = {{0, 0}, 0};
-  bodies[d.root.name] = hip;
-  const DummyPartDef rootDef = d.root;
-
-  for (const DummyPartDef& p : d.parts) {
-    const Placement& parent = placed[p.parent];
-    const DummyPartDef* parentDef = p.parent == rootDef.name ? &rootDef : d.Find(p.parent);
-    // Forward kinematics from the standing stance: the hinge point moves with the parent, the
-    // part turns about it by its pose angle.
+  std::map<std::string, engine::Rigidbody2D*> bodies{{d.root.name, hip}};
+  const std::vector<PartPlacement> placed = Place(d, pose);
+  for (size_t i = 1; i < placed.size(); ++i) {
+    const DummyPartDef& p = *placed[i].part;
     const float bend = pose.AngleOf(p.name);
-    Vec2 jointNow = parent.center + (p.joint - parentDef->center).Rotated(parent.rotation);
-    Placement me{jointNow + (p.center - p.joint).Rotated(parent.rotation + bend), parent.rotation + bend};
-    placed[p.name] = me;
-
     engine::GameObject* go = engine::GameObject::Create(p.name, &root);
     go->setLayer(root.layer());
     go->setTag("Player");
-    go->transform().setLocalPosition(engine::Vec3(me.center));
-    go->transform().setLocalRotation(me.rotation);
+    go->transform().setLocalPosition(engine::Vec3(placed[i].center));
+    go->transform().setLocalRotation(placed[i].rotation);
 
     engine::Rigidbody2D* body = AddBody(*go, p, d);
     bodies[p.name] = body;

@@ -59,8 +59,18 @@ struct PoseDef {
   static std::vector<PoseDef> LoadAll(const engine::DataNode& node);
 };
 
+// Where a part stands in a pose, in the hip's frame (the hip itself at the origin).
+struct PartPlacement {
+  const DummyPartDef* part;
+  engine::Vec2 center{};
+  float rotation = 0;  // degrees, relative to the hip
+};
+
 class DummyBuilder {
  public:
+  // Every part's placement in the pose, the hip first, then the parts in their file order:
+  // each hinge point moves with its parent part and the part turns about it by its pose bend.
+  static std::vector<PartPlacement> Place(const DummyDef& dummy, const PoseDef& pose);
   // Template name of a pose's dummy: "Dummy standing".
   static std::string TemplateName(const PoseDef& pose);
   // Fills a template root with the dummy in the pose, its hip at the root's origin.

@@ -116,10 +116,10 @@ void EffectTemplates::BuildFireworkSparks(engine::GameObject& object) {
   ps->bursts = {{.time = 0, .count = 40, .cycles = 6, .interval = 0.7f}};
   ps->startLifetime = {0.9f, 1.5f};
   ps->startSpeed = {3, 7};
-  ps->startSize = {0.15f, 0.3f};
+  ps->startSize = {0.25f, 0.5f};
   ps->direction = 90;
   ps->spreadAngle = 360;
-  ps->shapeRadius = 4;
+  ps->shapeRadius = 9;
   ps->gravity = {0, -3};
   ps->drag = 1.2f;
   ps->useUnscaledTime = false;

@@ -1,5 +1,7 @@
 #include "content/FlowWidgets.h"
 
+#include <algorithm>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -41,14 +43,17 @@ engine::Button* ButtonWidget(GameObject* parent, const std::string& name, engine
   GameObject* g = Widget(name, parent, anchor, offset, size);
   g->AddComponent<engine::Image>(flowart::ButtonFace(face));
   auto* button = g->AddComponent<engine::Button>();
-  const float iconSize = size.y * 0.55f;
+  const float iconSize = size.y * 0.5f;
   if (icon) {
-    const float x = caption.empty() ? 0 : -size.x / 2 + size.y * 0.5f;
+    const float x = caption.empty() ? 0 : -size.x / 2 + size.y * 0.42f;
     Picture(g, "Icon", std::move(icon), {0.5f, 0.5f}, {x, 0}, {iconSize, iconSize});
   }
   if (!caption.empty()) {
-    const float left = icon ? size.y * 0.8f : 0;
-    Label(g, "Caption", caption, size.y * 0.38f, {0.5f, 0.5f}, {left / 2, 0}, {size.x - left - 20, size.y});
+    // The caption takes the room right of the icon; long captions get a smaller size.
+    const float left = icon ? size.y * 0.72f : 0;
+    const float room = size.x - left - 24;
+    const float fontSize = std::min(size.y * 0.36f, room / (0.68f * static_cast<float>(caption.size())));
+    Label(g, "Caption", caption, fontSize, {0.5f, 0.5f}, {left / 2, 0}, {room, size.y});
   }
   return button;
 }

@@ -12,6 +12,7 @@
 #include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UISystem.h"
 
 namespace game {
@@ -43,6 +44,15 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
                    video.backend == Backend::Window ? "no display?" : "no offscreen video");
       return nullptr;
     }
+  }
+  if (config.localServices) {
+    engine::ServiceSettings settings;
+    if (auto file = engine::ServiceSettings::LoadFile(engine::ServiceSettings::DefaultPath())) settings = *file;
+    engine::LocalServiceOptions options;
+    options.windowed = config.display == AppConfig::Display::Window;
+    engine::Services::InstallLocal(*eng, settings, std::move(options));
+  } else {
+    engine::Services::Install(*eng);
   }
   GameContent::Register(*eng);
   return eng;

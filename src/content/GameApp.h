@@ -20,6 +20,9 @@ struct AppConfig {
   bool drawing = true;         // headless: keep the (null) renderer, so widgets have a screen
   std::string renderer;        // SDL renderer name for the window
   bool soundDevice = false;    // open the sound device (else the silent recorder)
+  // The local advertising, game service and sharing (their cards and dialogs over the game);
+  // otherwise the scripted stand-ins, which answer at once and show nothing (tests, autoplay).
+  bool localServices = false;
 };
 
 class GameApp {

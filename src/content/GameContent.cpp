@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/EffectTemplates.h"
+#include "content/HomeScene.h"
 #include "content/MainScene.h"
 #include "content/VehicleBuilder.h"
 #include "launch/PlayerControlManager.h"
@@ -43,8 +44,10 @@ Tuning LoadTuning(const engine::DataNode& node) {
     if (used[s->index]) score.Fail("index", "each line 0 to 5 used once");
     used[s->index] = true;
   }
-  t.resultLabels = node.Strings("resultLabels");
-  if (t.resultLabels.size() != 6) node.Fail("resultLabels", "six captions");
+  engine::DataNode physics = node.Child("physics");
+  t.continuousPhysics = physics.Bool("continuous");
+  t.velocityIterations = physics.Int("velocityIterations");
+  t.positionIterations = physics.Int("positionIterations");
   engine::DataNode pools = node.Child("pools");
   t.dustPool = pools.Int("dust");
   t.bloodPool = pools.Int("blood");
@@ -98,6 +101,7 @@ void GameContent::Register(engine::Engine& engine) {
   engine.SetExecutionOrder<GUIManager>(-100);
   engine.SetExecutionOrder<ScoreManager>(-90);
   engine.RegisterScene(kMainScene, [](engine::Scene& scene) { MainScene::Build(scene); });
+  HomeScene::Register(engine);
 }
 
 }  // namespace game

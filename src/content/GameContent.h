@@ -23,7 +23,8 @@ struct Tuning {
   // The six categories in the score board's fixed order: coins, damage, air time, flips, bones,
   // vehicle parts.
   SCORE coins, damage, airTime, flips, bones, vehicle;
-  std::vector<std::string> resultLabels;  // caption of each result line, by line
+  bool continuousPhysics = false;
+  int velocityIterations = 10, positionIterations = 5;
   int dustPool = 12, bloodPool = 12, gearPool = 6;
   float horizontalSmoothTime = 0.12f, verticalSmoothTime = 0.18f, lookAheadTime = 0.25f, maxLookAhead = 3;
 };

@@ -7,6 +7,10 @@
 #include "content/EffectTemplates.h"
 #include "content/GameContent.h"
 #include "content/HudBuilder.h"
+#include "content/LongLivedManagers.h"
+#include "content/MissionBannerBuilder.h"
+#include "content/PausePanelBuilder.h"
+#include "content/ResultsPanelBuilder.h"
 #include "content/PoseLabel.h"
 #include "content/VehicleBuilder.h"
 #include "content/VehicleShopBuilder.h"
@@ -33,7 +37,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scoring/GUIManager.h"
+#include "scoring/MissionControl.h"
+#include "scoring/ScoreEndGame.h"
 #include "scoring/ScoreManager.h"
+#include "services/AdsController.h"
 
 namespace game {
 
@@ -122,7 +129,7 @@ void BuildFirework(GameObject& camera, FixSystem& fix) {
   script->fireWork = ps;
   sparks->SetActive(false);
   GameObject* star = GameObject::Create("Star", fw);
-  star->transform().setLocalPosition({-8.5f, 2.5f, 0});
+  star->transform().setLocalPosition({7.8f, -1.0f, 0});
   star->transform().setLocalScale({1.6f, 1.6f, 1});
   auto* picture = star->AddComponent<engine::SpriteRenderer>(art::Star(), FixSystem::kSortingOrder + 1);
   picture->setEnabled(false);
@@ -138,6 +145,10 @@ void MainScene::Build(engine::Scene&) {
   const Tuning& tune = data.tuning;
 
   engine::Physics2D::setGravity({0, -9.81f});
+  engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+  world.continuousPhysics = tune.continuousPhysics;
+  world.velocityIterations = tune.velocityIterations;
+  world.positionIterations = tune.positionIterations;
   const int player = engine::LayerMask::NameToLayer(data.dummy.layer);
   // A dummy's own parts pass through each other: its limbs overlap in the side view.
   if (player >= 0) engine::Physics2D::IgnoreLayerCollision(player, player, true);
@@ -182,11 +193,20 @@ void MainScene::Build(engine::Scene&) {
   auto* fix = GameObject::Create("FixSystem", managers)->AddComponent<FixSystem>();
   BuildFirework(*cameraObject, *fix);
 
-  // HUD, score board and launch controller.
-  Hud hud = HudBuilder::Build(tune.resultLabels);
+  // The saved counters and the game service, kept across scenes, and the advertising wrapper.
+  LongLivedManagers::Add();
+  auto* ads = GameObject::Create("AdsController")->AddComponent<AdsController>();
+
+  // HUD (the launch screen, then the results, pause and mission panels over it), score board
+  // and launch controller.
+  Hud hud = HudBuilder::Build();
   auto* gui = hud.canvas->AddComponent<GUIManager>();
+  ResultsPanelParts results = ResultsPanelBuilder::Build(hud.canvas, gui);
+  PausePanelParts pause = PausePanelBuilder::Build(hud.canvas, gui);
+  MissionBannerParts mission = MissionBannerBuilder::Build(hud.canvas);
+  ads->m_RewardedAds = results.doubleCoins;
   auto* score = GameObject::Create("ScoreManager", managers)->AddComponent<ScoreManager>();
-  score->_scoreUI = hud.results;
+  score->_scoreUI = results.panel;
   score->txtScore = hud.score;
   score->txtBestScore = hud.best;
   score->CoinEarned = tune.coins;
@@ -215,7 +235,9 @@ void MainScene::Build(engine::Scene&) {
   gui->ControlManager = control;
   gui->goBtnEject = &hud.eject->gameObject();
   gui->txtCoinmain = hud.coins;
-  gui->scoreEndGame = hud.results;
+  gui->scoreEndGame = results.panel;
+  gui->missionControl = mission.control;
+  gui->panelPause = pause.panel;
   VehicleShopBuilder::Build(*hud.canvas, *hud.panelUIGPL, *gui);
   gui->fireWork = camera->gameObject().FindChild("Firework")->GetComponent<FireworkScript>();
 
@@ -231,7 +253,6 @@ void MainScene::Build(engine::Scene&) {
   hud.prevPose->onClick.AddOperation(control, "PrevPose");
   hud.nextPose->onClick.AddOperation(control, "NextPose");
   hud.eject->onClick.AddOperation(control, "__OnClickEject");
-  hud.again->onClick.AddOperation(gui, "ClickAgain");
 }
 
 }  // namespace game

@@ -93,15 +93,15 @@ void BuildPad(GameObject& root, const MapPad& p) {
 
   GameObject* top = GameObject::Create("top", pad);
   top->setLayer(Layer("GROUND"));
-  top->transform().setLocalPosition({0, 0.41f, 0});
+  top->transform().setLocalPosition({0, 0.48f, 0});
   auto* surface = top->AddComponent<engine::BoxCollider2D>();
-  surface->setSize({p.width - 0.1f, 0.22f});
+  surface->setSize({p.width - 0.1f, 0.36f});
   surface->setBounciness(p.bounciness);
   surface->setFriction(0.2f);
   GameObject* face = GameObject::Create("face", top);
-  face->AddComponent<engine::SpriteRenderer>(art::PadTop({p.width - 0.1f, 0.22f}, p.color), kBlockOrder + 3);
+  face->AddComponent<engine::SpriteRenderer>(art::PadTop({p.width - 0.1f, 0.36f}, p.color), kBlockOrder + 3);
 
-  Trigger(*pad, "area", p.tag, engine::Vec2(pad->transform().TransformPoint({0, 0.85f})), {p.width, 0.8f}, p.rotation);
+  Trigger(*pad, "area", p.tag, engine::Vec2(pad->transform().TransformPoint({0, 1.0f})), {p.width, 0.8f}, p.rotation);
 
   auto* animator = pad->AddComponent<engine::Animator>(PadController());
   AddRelay(*pad, p.tag)->PaddingAnimator = animator;

@@ -57,8 +57,8 @@ MissionBannerParts MissionBannerBuilder::Build(GameObject* canvas) {
   root->AddComponent<engine::Image>(flowart::Ribbon(flowart::kInk))->raycastTarget = false;
   Label(root, "Title", "MISSION", 30, {0, 1}, {34, -10}, {300, 40}, engine::TextAlign::MiddleLeft)->color =
       engine::Color::Hex(0xFFD84A);
-  engine::Text* info = Label(root, "Info", "", 44, {0, 0.5f}, {34, -14}, {640, 70}, engine::TextAlign::MiddleLeft);
-  engine::Text* status = Label(root, "Status", "", 40, {1, 0.5f}, {-250, -14}, {170, 70}, engine::TextAlign::MiddleRight);
+  engine::Text* info = Label(root, "Info", "", 36, {0, 0.5f}, {34, -14}, {560, 70}, engine::TextAlign::MiddleLeft);
+  engine::Text* status = Label(root, "Status", "", 38, {1, 0.5f}, {-244, -14}, {150, 70}, engine::TextAlign::MiddleRight);
   GameObject* reward = Widget("Reward", root, {1, 0.5f}, {-24, 0}, {210, 96});
   reward->AddComponent<engine::Image>(flowart::ButtonFace(flowart::kOrange))->raycastTarget = false;
   Picture(reward, "Coin", flowart::IconCoin(), {0, 0.5f}, {12, 0}, {60, 60});

@@ -73,8 +73,8 @@ ResultsPanelParts ResultsPanelBuilder::Build(GameObject* canvas, engine::Compone
   Label(ribbon, "Text", "RESULTS", 62, {0.5f, 0.5f}, {0, 4}, {520, 100});
 
   // Line 0, the coins, goes last, over the total: what the game paid.
-  const float rowHeight = 78, top = -110;
-  auto rowY = [&](int line) { return line == 0 ? top - rowHeight * 5 - 36 : top - rowHeight * static_cast<float>(line - 1); };
+  const float rowHeight = 74, top = -100;  // widgets hang from their top edge
+  auto rowY = [&](int line) { return line == 0 ? top - rowHeight * 5 - 70 : top - rowHeight * static_cast<float>(line - 1); };
   for (int i = 0; i < 6; ++i) {
     GameObject* row = Widget("Line" + std::to_string(i), card, {0.5f, 1}, {0, rowY(i)}, {880, 66});
     row->AddComponent<engine::Image>(flowart::RowBand())->raycastTarget = false;
@@ -85,7 +85,7 @@ ResultsPanelParts ResultsPanelBuilder::Build(GameObject* canvas, engine::Compone
     caption->outlineWidth = 0;
     parts.lines[i] = Label(row, "Value", "", 40, {1, 0.5f}, {-20, 0}, {420, 60}, engine::TextAlign::MiddleRight);
   }
-  GameObject* totalRow = Widget("Total", card, {0.5f, 1}, {0, top - rowHeight * 5 + 14}, {880, 60});
+  GameObject* totalRow = Widget("Total", card, {0.5f, 1}, {0, top - rowHeight * 5 + 4}, {880, 60});
   engine::Text* totalCaption = Label(totalRow, "Caption", "TOTAL", 44, {0, 0.5f}, {20, 0}, {380, 60},
                                      engine::TextAlign::MiddleLeft);
   totalCaption->color = flowart::kInk;
@@ -103,7 +103,7 @@ ResultsPanelParts ResultsPanelBuilder::Build(GameObject* canvas, engine::Compone
   doubled->color = Color::Hex(0xFFD84A);
 
   const Vec2 buttonSize{290, 112};
-  const float buttonsY = 70;
+  const float buttonsY = 36;  // the bottom edge
   parts.again = ButtonWidget(card, "Again", flowart::kGreen, flowart::IconAgain(), "AGAIN", {0.5f, 0},
                              {-320, buttonsY}, buttonSize);
   parts.menu = ButtonWidget(card, "Menu", flowart::kBlue, flowart::IconHome(), "MENU", {0.5f, 0}, {0, buttonsY},

@@ -6,6 +6,7 @@
 #include "menu/DataManager.h"
 #include "menu/SoundScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/Prefs.h"
 #include "scoring/GUIManager.h"
 #include "scoring/NumberText.h"
 #include "scoring/ScoreManager.h"
@@ -71,6 +72,9 @@ void ScoreEndGame::DoubleCoinCallBack() {
   if (GUIManager::Instance) GUIManager::Instance->UpdateTextCoin();
   if (SoundScript::Instance) SoundScript::Instance->SuccessSoundCallBack();
   if (DataManager::Instance) DataManager::Instance->AddX2Coins(1);
+  // The wallet was flushed above; the doubling's count goes to disk with it, not with some
+  // later flush, so the two never disagree after a crash.
+  engine::Prefs::Save();
   checkDoubleCoins = 0;
 }
 

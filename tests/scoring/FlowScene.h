@@ -2,12 +2,12 @@
 // The game scene "Main" as the game flow sees it, built with the flow's own panels: the HUD
 // texts, the launch controller's buttons, the score board, the results panel, the pause panel,
 // the mission banner, the advertising wrapper, the long-lived managers and the in-game sound,
-// on scripted advertising and game services; and the placeholder "Home". Headless, with the
+// on scripted advertising and game services; and the start menu "Home". Headless, with the
 // null renderer and the widget system, so tests press the buttons as a player would.
 #include <string>
 #include <vector>
 
-#include "content/HomePlaceholderScene.h"
+#include "content/HomeScene.h"
 #include "content/LongLivedManagers.h"
 #include "content/MissionBannerBuilder.h"
 #include "content/PausePanelBuilder.h"
@@ -82,12 +82,15 @@ struct FlowScene {
   GameObject* btnPlay = nullptr;
   GameObject* btnReset = nullptr;
 
+  // The null backend by default; pictures of the panels use the offscreen one.
+  static inline RenderSettings renderSettings{};
+
   // Frames to let the services answer (sign-in, initialisation, loads).
   static constexpr int kSettle = 5;
 
   explicit FlowScene(bool signInSucceeds = true, bool rewardedFills = true) {
     Debug::SetSink([this](std::string_view line) { log.emplace_back(line); });
-    e.AddSystem<RenderSystem>();
+    e.AddSystem<RenderSystem>(renderSettings);
     e.AddSystem<UISystem>();
     e.AddSystem<AudioSystem>();
     e.AddSystem<ParticleUpdateSystem>();
@@ -100,7 +103,7 @@ struct FlowScene {
     ads->rewardedFills = rewardedFills;
     e.SetExecutionOrder<game::GUIManager>(-10);
     e.RegisterScene("Main", [this](Scene&) { Build(); });
-    game::HomePlaceholderScene::Register(e);
+    game::HomeScene::Register(e);
     e.LoadSceneNow("Main");
     e.RunFrames(kSettle);
   }

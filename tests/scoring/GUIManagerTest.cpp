@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowScene.h"
+#include "platform/anim/Animator.h"
 
 using namespace engine;
 using flowtest::FlowScene;
@@ -124,7 +125,8 @@ TEST_F(GUIManagerTest, AgainAndMenuPaceTheInterstitials) {
   }
 }
 
-TEST_F(GUIManagerTest, MenuLeadsToTheHomePlaceholderAndItsButtonBackToANewGame) {
+TEST_F(GUIManagerTest, MenuLeadsToTheStartMenuAndAMapChoiceBackToANewGame) {
+  Prefs::SetInt("FIRSTTIME", 1);
   Prefs::SetInt("COIN", 120);
   FlowScene s;
   game::DataManager* data = game::DataManager::Instance.get();
@@ -135,12 +137,16 @@ TEST_F(GUIManagerTest, MenuLeadsToTheHomePlaceholderAndItsButtonBackToANewGame) 
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(game::DataManager::Instance.get(), data);  // the copy in "Home" removed itself
   EXPECT_EQ(FindObjectsOfType<game::DataManager>().size(), 1u);
-  GameObject* play = GameObject::Find("Canvas/Play");
-  ASSERT_NE(play, nullptr);
+  // The menu comes down with the intro's crash; Play opens the map list.
+  Animator* menu = GameObject::Find("Canvas/MenuPanel")->GetComponent<Animator>();
+  ASSERT_TRUE(s.e.RunUntil([menu] { return menu->IsInState("Shown"); }, 8 * 60));
+  ASSERT_TRUE(TapWidget(s.e, *GameObject::Find("Canvas/MenuPanel/Card/Play")));
+  s.e.RunFrames(40);
   EXPECT_EQ(GameObject::Find("Canvas/Coins/Value")->GetComponent<Text>()->text(), "120");
-  ASSERT_TRUE(TapWidget(s.e, *play));
-  s.e.RunFrames(2);
+  ASSERT_TRUE(TapWidget(s.e, *GameObject::Find("Canvas/PanelMap/Card/Content/Maps/Map0")));
+  s.e.RunFrames(32);  // the fade, then half a second of real time
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+  EXPECT_EQ(game::BadLogic::nameMap, 0);
   EXPECT_NE(game::GUIManager::Instance.get(), nullptr);
   EXPECT_EQ(game::DataManager::Instance.get(), data);
 }

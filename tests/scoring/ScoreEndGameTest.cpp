@@ -37,6 +37,7 @@ TEST_F(ScoreEndGameTest, DoublingPaysTheGameCoinsOnceMoreAndCountsOnce) {
   EXPECT_EQ(s.txtCoin->text(), "146");
   EXPECT_EQ(s.data().X2Coins(), 1);
   EXPECT_EQ(Prefs::GetInt("x2Coin"), 1);
+  EXPECT_FALSE(Prefs::Store().hasUnsavedChanges());  // wallet and count are on disk at once
   EXPECT_EQ(game::ScoreEndGame::checkDoubleCoins, 0);
   EXPECT_TRUE(s.results.panel->TextLastEarn->activeSelf());
   EXPECT_EQ(s.results.panel->TextLastEarnTxt->text(), "23");

@@ -136,6 +136,7 @@ void PhysicsWorld::setGravity(Vec2 g) {
 void PhysicsWorld::FixedStep(float dt) {
   if (!(dt > 0)) return;
   Flush();
+  world_->SetContinuousPhysics(continuousPhysics);
   world_->Step(dt, velocityIterations, positionIterations);
   ++stepCount_;
   CacheReactions(dt);

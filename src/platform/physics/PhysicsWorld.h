@@ -48,6 +48,11 @@ class PhysicsWorld final : public EngineSystem {
   int velocityIterations = 10;
   int positionIterations = 5;
   bool queriesHitTriggers = true;
+  // Sweeps moving bodies against static colliders (Box2D's time of impact), so nothing passes
+  // through a thin platform. An impact the sweep catches is absorbed by that one contact, so the
+  // joints of a ragdoll do not feel it in their reaction force: a game that measures hits by its
+  // joints turns this off and keeps its colliders thicker than a step's travel.
+  bool continuousPhysics = true;
 
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;

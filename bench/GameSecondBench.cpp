@@ -1,0 +1,199 @@
+// One simulated second of the game scene during a full-power launch on the first map: the whole
+// engine headless (game logic, physics, widgets, sound, effects; nothing drawn), against the
+// same bodies stepped for one second in a bare Box2D world: the map's colliders and trigger
+// areas, the dummy's parts and hinges in its standing pose, the same push, masses, solver
+// iterations and step length.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "content/GameApp.h"
+#include "content/GameContent.h"
+#include "launch/PlayerControlManager.h"
+#include "launch/PlayerMovement.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+constexpr int kMap = 0;
+constexpr int kPose = 0;
+constexpr int kFramesPerSecond = 60;
+constexpr float kStep = 0.02f;
+constexpr float kFlightInertia = 0.05f;  // what the dummy's parts get once it flies
+
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// ---- the game ---------------------------------------------------------------------------------
+
+struct GameRun {
+  std::unique_ptr<engine::Engine> engine;
+
+  GameRun() {
+    engine::Debug::SetQuiet(true);
+    engine::Prefs::OpenInMemory();
+    game::AppConfig config;
+    config.drawing = false;
+    engine = game::GameApp::CreateEngine(config);
+    game::GameApp::OpenMain(*engine, kMap);
+    engine->RunFrames(3);
+  }
+
+  // A fresh dummy, the bar held to full and released: the push goes out at the end of the frame.
+  void Launch() {
+    game::PlayerControlManager& c = *game::PlayerControlManager::Instance;
+    c.click_Reset();
+    engine->RunFrames(2);
+    c.OnStartPress();
+    engine->RunUntil([&c] { return c.progressBar->fillAmount() >= 1.0f; }, 600);
+    c.OnFinishPress();
+  }
+};
+
+void BM_GameSecond_Engine(benchmark::State& state) {
+  GameRun run;
+  for (auto _ : state) {
+    state.PauseTiming();
+    run.Launch();
+    state.ResumeTiming();
+    run.engine->RunFrames(kFramesPerSecond);
+  }
+  state.counters["frames"] = kFramesPerSecond;
+}
+BENCHMARK(BM_GameSecond_Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
+
+// ---- bare Box2D ---------------------------------------------------------------------------------
+
+b2Vec2 B(engine::Vec2 v) { return {v.x, v.y}; }
+
+b2PolygonShape Box(engine::Vec2 size, engine::Vec2 center = {}, float degrees = 0) {
+  b2PolygonShape s;
+  s.SetAsBox(size.x / 2, size.y / 2, B(center), degrees * engine::Mathf::Deg2Rad);
+  return s;
+}
+
+struct RawWorld {
+  b2World world{b2Vec2(0, -9.81f)};
+  b2Body* hip = nullptr;
+  b2Vec2 pushAt{}, push{};
+
+  void Static(const b2Shape& shape, engine::Vec2 pos, float degrees, bool sensor) {
+    b2BodyDef d;
+    d.position = B(pos);
+    d.angle = degrees * engine::Mathf::Deg2Rad;
+    b2FixtureDef f;
+    f.shape = &shape;
+    f.isSensor = sensor;
+    f.friction = 0.7f;
+    world.CreateBody(&d)->CreateFixture(&f);
+  }
+
+  RawWorld() {
+    const game::GameData& data = game::GameContent::Data();
+    const game::MapDef& map = data.maps[kMap];
+    const game::PoseDef& pose = data.poses[kPose];
+    const game::LaunchMarkerDef& marker = map.MarkerFor(pose.name);
+    const game::Tuning& tune = data.tuning;
+    world.SetContinuousPhysics(tune.continuousPhysics);
+
+    for (const game::MapBlock& b : map.blocks) {
+      Static(Box(b.size), b.pos, b.rotation, false);
+      if (b.platformArea) {
+        const float h = map.platformAreaHeight;
+        Static(Box({b.size.x, h}), {b.pos.x, b.pos.y + b.size.y / 2 + h / 2}, 0, true);
+      }
+    }
+    for (const game::MapArea& a : map.areas) Static(Box(a.size), a.pos, a.rotation, true);
+
+    // The dummy: a body per part, one group so its parts never meet, hinges with their limits.
+    const game::DummyDef& dummy = data.dummy;
+    std::vector<b2Body*> bodies;
+    std::map<std::string, b2Body*> byName;
+    const float root = pose.rootAngle;
+    for (const game::PartPlacement& p : game::DummyBuilder::Place(dummy, pose)) {
+      b2BodyDef d;
+      d.type = b2_dynamicBody;
+      d.position = B(marker.start + p.center.Rotated(root));
+      d.angle = (root + p.rotation) * engine::Mathf::Deg2Rad;
+      d.linearDamping = dummy.linearDrag;
+      d.angularDamping = dummy.angularDrag;
+      b2Body* body = world.CreateBody(&d);
+      b2FixtureDef f;
+      f.friction = dummy.friction;
+      f.restitution = dummy.bounciness;
+      f.filter.groupIndex = -1;
+      f.density = 1;
+      const engine::Vec2 size = p.part->size;
+      if (p.part->shape == "circle") {
+        b2CircleShape c;
+        c.m_radius = size.x / 2;
+        f.shape = &c;
+        body->CreateFixture(&f);
+      } else if (p.part->shape == "capsule") {
+        const float r = size.x / 2, half = size.y / 2 - r;
+        b2PolygonShape core = Box({size.x, 2 * half});
+        f.shape = &core;
+        body->CreateFixture(&f);
+        for (float end : {-half, half}) {
+          b2CircleShape c;
+          c.m_radius = r;
+          c.m_p.Set(0, end);
+          f.shape = &c;
+          body->CreateFixture(&f);
+        }
+      } else {
+        b2PolygonShape box = Box(size);
+        f.shape = &box;
+        body->CreateFixture(&f);
+      }
+      b2MassData m;
+      body->GetMassData(&m);
+      const float inertia = bodies.empty() ? m.I - m.mass * m.center.LengthSquared() : kFlightInertia;
+      m.mass = p.part->mass;
+      m.I = inertia + m.mass * m.center.LengthSquared();
+      body->SetMassData(&m);
+      if (!bodies.empty()) {
+        b2RevoluteJointDef j;
+        j.Initialize(byName.at(p.part->parent), body, B(marker.start + p.part->joint.Rotated(root)));
+        j.enableLimit = true;
+        j.lowerAngle = p.part->normal[0] * engine::Mathf::Deg2Rad;
+        j.upperAngle = p.part->normal[1] * engine::Mathf::Deg2Rad;
+        world.CreateJoint(&j);
+      }
+      bodies.push_back(body);
+      byName[p.part->name] = body;
+    }
+    hip = bodies[0];
+    const engine::Vec2 dir = marker.aim * (1.0f / marker.aim.magnitude());
+    push = B(dir * marker.power);
+    pushAt = B(marker.start + marker.push);
+  }
+};
+
+void BM_GameSecond_RawBox2D(benchmark::State& state) {
+  const game::Tuning& tune = game::GameContent::Data().tuning;
+  const int steps = static_cast<int>(std::lround(1.0f / kStep));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<RawWorld>();
+    raw->hip->ApplyForce(raw->push, raw->pushAt, true);
+    state.ResumeTiming();
+    for (int i = 0; i < steps; ++i) raw->world.Step(kStep, tune.velocityIterations, tune.positionIterations);
+    benchmark::DoNotOptimize(raw->hip->GetPosition());
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  state.counters["steps"] = steps;
+}
+BENCHMARK(BM_GameSecond_RawBox2D)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "content/MenuData.h"
+
+#include <set>
+
+#include "platform/data/DataNode.h"
+
+namespace game {
+namespace {
+MenuData Load() {
+  engine::DataNode root = engine::DataFile::Load(engine::DataFile::ContentPath("menu.json"));
+  MenuData d;
+  std::set<std::string> names;
+  for (const engine::DataNode& n : root.Array("maps")) {
+    MenuMapDef m;
+    m.name = n.String("name");
+    if (m.name.empty() || !names.insert(m.name).second) n.Fail("name", "a name no other map has");
+    m.price = n.Int("price");
+    if (m.price < 0) n.Fail("price", "a price of 0 coins or more");
+    m.picture = n.String("picture");
+    engine::DataNode sky = n.Child("sky");
+    m.skyTop = sky.GetColor("top");
+    m.skyBottom = sky.GetColor("bottom");
+    d.maps.push_back(std::move(m));
+  }
+  if (d.maps.empty()) root.Fail("maps", "at least one map");
+  engine::DataNode intro = root.Child("intro");
+  d.intro.motorSpeed = intro.Float("motorSpeed");
+  d.intro.motorTorque = intro.Float("motorTorque");
+  d.intro.seatBreakForce = intro.Float("seatBreakForce");
+  d.intro.slowMotionDelay = intro.Float("slowMotionDelay");
+  d.intro.shakeSeconds = intro.Float("shakeSeconds");
+  d.intro.shakeMagnitude = intro.Float("shakeMagnitude");
+  return d;
+}
+}  // namespace
+
+const MenuData& MenuData::Get() {
+  static const MenuData data = Load();
+  return data;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The share button: opens the system share dialog with the game's message, its store page and a
+// small picture, and reports how the share went in a message dialog.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/services/ServiceResult.h"
+#include "platform/services/ShareRequest.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+class SharingController : public engine::Component {
+ public:
+  static constexpr const char* kText = "WOBBLIX- BEST BREAK ALL PHYSIC RULES";
+  static constexpr int kPictureSize = 32;
+
+  engine::Ref<engine::Button> m_SystemSharingDialog;
+  std::string storeLink;  // the game's store page; the builder takes it from the settings
+
+  void Start() override;
+
+  engine::ShareRequest MakeSharingBuilder() const;
+  void PrintSharingResult(const engine::ServiceResult& result);
+
+ private:
+  void Share();
+  static void Report(const engine::ServiceResult& result);
+};
+
+}  // namespace game

@@ -1,0 +1,180 @@
+// Whole games of the scene "Main", played through its widgets.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "content/AutoPlayer.h"
+#include "content/GameContent.h"
+#include "integration/GameScene.h"
+#include "launch/BadLogic.h"
+#include "launch/CollisionControl.h"
+#include "platform/core/Input.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scoring/ScoreManager.h"
+
+namespace {
+
+using integration::GameScene;
+
+std::string WithoutWallTime(const std::string& json) {
+  return std::regex_replace(json, std::regex("\"wallSeconds\": [0-9.]+"), "");
+}
+
+struct Case {
+  int map, pose;
+};
+
+class FullPowerGame : public testing::TestWithParam<Case> {};
+
+TEST_P(FullPowerGame, EndsAndScores) {
+  GameScene scene(GetParam().map);
+  game::AutoPlayer player(*scene.engine, GetParam().pose, 1.0f, 7);
+  game::AutoplayResult r;
+  ASSERT_TRUE(player.PlayGame(r));
+  EXPECT_TRUE(r.scored);
+  EXPECT_EQ(r.ratio, 1.0f);
+  EXPECT_GT(r.damage, 0);
+  EXPECT_GE(r.total, r.damage);
+  EXPECT_EQ(r.coinsEarned, r.total / 100);
+  EXPECT_EQ(r.lines[0], std::to_string(r.coinsEarned));  // the coins line comes first
+  EXPECT_EQ(r.lines[1], std::to_string(r.damage));
+  EXPECT_NE(r.lines[2].find(" SECONDS)"), std::string::npos);
+  EXPECT_EQ(r.lines[5], "0 (0 TIMES)");  // no vehicle on foot
+  EXPECT_EQ(r.bestScore, r.total);
+  // Again was tapped: a fresh dummy waits in the same pose.
+  EXPECT_FALSE(game::BadLogic::pause);
+  ASSERT_TRUE(scene.dummy());
+  EXPECT_EQ(scene.control().currentIndexPose, GetParam().pose);
+  EXPECT_TRUE(scene.Widget("btnPlay").activeInHierarchy());
+}
+
+std::vector<Case> EveryMapAndPose() {
+  std::vector<Case> cases;
+  for (int m = 0; m < game::GameContent::mapCount(); ++m)
+    for (int p = 0; p < game::GameContent::poseCount(); ++p) cases.push_back({m, p});
+  return cases;
+}
+INSTANTIATE_TEST_SUITE_P(EveryMapAndPose, FullPowerGame, testing::ValuesIn(EveryMapAndPose()),
+                         [](const auto& info) {
+                           return "map" + std::to_string(info.param.map) + "_pose" + std::to_string(info.param.pose);
+                         });
+
+TEST(MainScene, FirstMapAtFullPowerBreaksBonesAndEarnsTensOfCoins) {
+  GameScene scene(0);
+  game::AutoPlayer player(*scene.engine, 0, 1.0f, 1);
+  game::AutoplayResult r;
+  ASSERT_TRUE(player.PlayGame(r));
+  EXPECT_GE(r.bones, 2);
+  EXPECT_GE(r.total, 1000);
+  EXPECT_LE(r.total, 10000);
+  EXPECT_GE(r.coinsEarned, 10);
+}
+
+TEST(MainScene, AStandingDummyTopplingOverScoresNothingAndIsReset) {
+  GameScene scene(0);
+  game::PlayerMovement* first = scene.dummy();
+  game::AutoPlayer player(*scene.engine, 0, 0.0f, 1);
+  game::AutoplayResult r;
+  ASSERT_TRUE(player.PlayGame(r));
+  EXPECT_FALSE(r.scored);
+  EXPECT_EQ(r.ratio, 0.0f);
+  EXPECT_EQ(r.total, 0);
+  EXPECT_NE(scene.dummy(), first);  // a fresh dummy for another try
+  EXPECT_EQ(game::ScoreManager::Instance->txtScore->text(), "0");
+}
+
+TEST(MainScene, ThePoseArrowsCycleThePosesBothWays) {
+  GameScene scene(1);
+  const int poses = game::GameContent::poseCount();
+  const auto& data = game::GameContent::Data();
+  for (int i = 1; i <= poses; ++i) {
+    ASSERT_TRUE(scene.Tap("PanelUIGPL/btnNextPose"));
+    scene.engine->RunFrame();  // the label shows the new name on the next frame
+    const int expected = i % poses;
+    EXPECT_EQ(scene.control().currentIndexPose, expected);
+    ASSERT_TRUE(scene.dummy());
+    EXPECT_EQ(scene.dummy()->gameObject().name(), "Dummy " + data.poses[expected].name);
+    EXPECT_EQ(scene.Widget("PanelUIGPL/txtPose").GetComponent<engine::Text>()->text(), data.poses[expected].label);
+    // Only the marker of the chosen pose is out.
+    for (int p = 0; p < poses; ++p)
+      EXPECT_EQ(scene.control().POSE[p].directionAddForce->gameObject().activeSelf(), p == expected);
+  }
+  ASSERT_TRUE(scene.Tap("PanelUIGPL/btnPrevPose"));
+  EXPECT_EQ(scene.control().currentIndexPose, poses - 1);  // from the first back to the last
+}
+
+TEST(MainScene, RResetsALaunchedDummyInTheSamePose) {
+  GameScene scene(0);
+  ASSERT_TRUE(scene.Tap("PanelUIGPL/btnNextPose"));
+  engine::QueuePointerDownOn(scene.Widget("btnPlay"));
+  scene.engine->RunFrames(40);
+  EXPECT_GT(scene.control().progressBar->fillAmount(), 0.5f);  // the bar rises while held
+  engine::QueuePointerUpOn(scene.Widget("btnPlay"));
+  scene.engine->RunFrames(60);
+  game::PlayerMovement* launched = scene.dummy();
+  ASSERT_TRUE(launched);
+  EXPECT_TRUE(game::BadLogic::playing);
+  EXPECT_TRUE(launched->jump);
+  EXPECT_FALSE(scene.Widget("btnPlay").activeSelf());
+  EXPECT_TRUE(scene.Widget("btnReset").activeSelf());
+
+  scene.engine->input().QueueKey(engine::KeyCode::R, true);
+  scene.engine->RunFrame();
+  scene.engine->input().QueueKey(engine::KeyCode::R, false);
+  scene.engine->RunFrames(2);
+  ASSERT_TRUE(scene.dummy());
+  EXPECT_NE(scene.dummy(), launched);
+  EXPECT_EQ(scene.control().currentIndexPose, 1);
+  EXPECT_FALSE(scene.dummy()->jump);
+  EXPECT_TRUE(scene.dummy()->rg2d->isKinematic());  // waiting at its marker again
+  EXPECT_TRUE(scene.Widget("btnPlay").activeSelf());
+  EXPECT_FALSE(scene.Widget("btnReset").activeSelf());
+  EXPECT_EQ(scene.control().progressBar->fillAmount(), 0.0f);
+}
+
+TEST(MainScene, TheDummyIsACrashTestDummyOfJointedParts) {
+  GameScene scene(0);
+  game::PlayerMovement* dummy = scene.dummy();
+  ASSERT_TRUE(dummy);
+  EXPECT_GE(dummy->rg2dchils.size(), 12u);
+  EXPECT_EQ(dummy->collisionControl.size(), dummy->rg2dchils.size());
+  EXPECT_EQ(dummy->rg2d.get(), dummy->GetComponent<engine::Rigidbody2D>());
+  for (const char* name : {"head", "spine", "spine (1)", "spine (2)"})
+    EXPECT_TRUE(dummy->gameObject().FindChild(name)) << name;
+  EXPECT_TRUE(dummy->gameObject().FindChild("head/spine"));
+  float lowest = 1e9f, highest = -1e9f;
+  for (const auto& part : dummy->collisionControl) {
+    ASSERT_TRUE(part);
+    EXPECT_GT(part->maxForce, 200.0f);
+    EXPECT_LT(part->angleNormal[0], part->angleNormal[1]);
+    ASSERT_TRUE(part->sprStatus);
+    ASSERT_TRUE(part->sprHit);
+    EXPECT_FALSE(part->sprHit->enabled());
+    EXPECT_EQ(part->sprStatus->color.a, 0.0f);
+    const float y = part->transform().position().y;
+    lowest = std::min(lowest, y);
+    highest = std::max(highest, y);
+  }
+  EXPECT_NEAR(highest - lowest + 0.4f, 2.0f, 0.4f);  // about two units tall
+}
+
+TEST(MainScene, EqualRunsPrintEqualLines) {
+  std::string lines[2];
+  for (std::string& line : lines) {
+    GameScene scene(2);
+    game::AutoPlayer player(*scene.engine, 3, 0.6f, 99);
+    game::AutoplayResult r;
+    ASSERT_TRUE(player.PlayGame(r));
+    EXPECT_NEAR(r.ratio, 0.6f, 0.01f);
+    line = WithoutWallTime(r.ToJson());
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_NE(lines[0].find("\"vehicle\": null"), std::string::npos);
+}
+
+}  // namespace

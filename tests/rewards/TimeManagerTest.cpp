@@ -1,0 +1,222 @@
+// Server time: the answer of the time endpoint, read strictly; a failed or garbled answer ends
+// the fetch without a result. The fetch itself goes to a real HTTPS server on 127.0.0.1 whose
+// certificate comes from a CA made for this run only.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "RewardsScene.h"
+#include "rewards/TimeSpan.h"
+
+namespace fs = std::filesystem;
+using namespace rewardstest;
+using game::TimeManager;
+using game::TimeSpan;
+
+namespace {
+
+// Awaits one fetch, as the daily gift does.
+class Caller : public Component {
+ public:
+  bool finished = false;
+  bool answered = false;
+  Coroutine Fetch() {
+    co_await TimeManager::sharedInstance->getTime(&answered);
+    finished = true;
+  }
+};
+
+struct TimeFixture {
+  Engine e;
+  FakeHttpTransport* web = nullptr;
+  TimeManager* time = nullptr;
+  Caller* caller = nullptr;
+  explicit TimeFixture(std::unique_ptr<HttpTransport> transport = nullptr) {
+    Services& services = Services::Install(e);
+    if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) services.SetSettings(*settings);
+    if (!transport) {
+      auto fake = std::make_unique<FakeHttpTransport>();
+      web = fake.get();
+      transport = std::move(fake);
+    }
+    HttpClient::Install(e, std::move(transport));
+    if (web) web->SetResponse(kTimeUrl, "2000-01-01/09:30:00");
+    time = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    caller = GameObject::Create("Caller")->AddComponent<Caller>();
+    e.RunFrames(3);  // the manager's own fetch when its scene starts
+  }
+  bool Fetch() {
+    caller->finished = false;
+    caller->StartCoroutine(caller->Fetch());
+    for (int i = 0; i < 5000 && !caller->finished; ++i) {
+      e.RunFrame();
+      if (!web) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return caller->finished && caller->answered;
+  }
+};
+
+TEST(TimeSpanParse, ReadsOnlyAValidTimeOfDay) {
+  struct Case {
+    const char* text;
+    int64_t seconds;  // -1: refused
+  } cases[] = {{"14:05:09", 14 * 3600 + 5 * 60 + 9}, {"4:0:0", 4 * 3600}, {"0:00:00", 0}, {"23:59:59", 86399},
+               {"24:00:00", -1}, {"12:60:00", -1}, {"12:00:60", -1}, {"12:00", -1}, {"12:00:00:00", -1},
+               {"-1:00:00", -1}, {" 1:00:00", -1}, {"1:00:00x", -1}, {"", -1}, {"Standby", -1}, {"123:00:00", -1}};
+  for (const Case& c : cases) {
+    auto parsed = TimeSpan::Parse(c.text);
+    if (c.seconds < 0) {
+      EXPECT_FALSE(parsed) << c.text;
+    } else {
+      ASSERT_TRUE(parsed) << c.text;
+      EXPECT_EQ(parsed->seconds, c.seconds) << c.text;
+    }
+  }
+}
+
+TEST(TimeManager, ReadsTheDateAndTimeOfAGoodAnswerAndRefusesEverythingElse) {
+  struct Case {
+    const char* body;  // nullptr: the endpoint cannot be reached
+    bool answered;
+    int date;
+    const char* time;
+  } cases[] = {
+      {"2019-03-07/14:05:09", true, 20190307, "14:05:09"},
+      {"2019-03-07/14:05:09/ignored", true, 20190307, "14:05:09"},
+      {"2019-03-07/14:05:09\r\n", true, 20190307, "14:05:09"},
+      {"2024-12-31/23:59:59", true, 20241231, "23:59:59"},
+      {nullptr, false, 0, "09:30:00"},
+      {"2019-03-07", false, 0, "09:30:00"},
+      {"yesterday/noon", false, 0, "09:30:00"},
+      {"2019-3-7/14:05:09", false, 0, "09:30:00"},
+      {"2019-13-07/14:05:09", false, 0, "09:30:00"},
+      {"20190307/14:05:09", false, 0, "09:30:00"},
+      {"2019-03-07/25:00:00", false, 0, "09:30:00"},
+      {"2019-03-07/14:05", false, 0, "09:30:00"},
+      {"<html>error</html>/x", false, 0, "09:30:00"},
+  };
+  for (const Case& c : cases) {
+    TimeFixture f;
+    ASSERT_EQ(f.time->getCurrentTimeNow(), "09:30:00");  // the start-up fetch
+    if (c.body)
+      f.web->SetResponse(kTimeUrl, c.body);
+    else
+      f.web->SetFailure(kTimeUrl, "Could not connect (scripted)");
+    EXPECT_EQ(f.Fetch(), c.answered) << (c.body ? c.body : "(unreachable)");
+    EXPECT_EQ(f.time->getCurrentTimeNow(), c.time) << (c.body ? c.body : "(unreachable)");
+    if (c.answered) {
+      EXPECT_EQ(f.time->getCurrentDateNow(), c.date) << c.body;
+    } else {
+      // A body without "/" keeps its one word as the date, as received; nothing reads it.
+      const bool oneWord = c.body && std::string_view(c.body).find('/') == std::string_view::npos;
+      EXPECT_EQ(f.time->_currentDate, oneWord ? c.body : "") << (c.body ? c.body : "(unreachable)");
+    }
+  }
+}
+
+TEST(TimeManager, ALaterCopyRemovesItselfAndTheFirstKeepsItsValues) {
+  TimeFixture f;
+  f.web->SetResponse(kTimeUrl, "2019-03-07/14:05:09");
+  ASSERT_TRUE(f.Fetch());
+  auto* copy = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+  EXPECT_FALSE(copy->gameObject().activeSelf());
+  f.e.RunFrames(2);
+  EXPECT_EQ(TimeManager::sharedInstance.get(), f.time);
+  EXPECT_EQ(f.time->getCurrentDateNow(), 20190307);
+  EXPECT_EQ(f.web->requests().size(), 2u);  // the copy fetched nothing
+}
+
+TEST(TimeManager, TheEndpointIsTheHttpsBaseAddressFollowedByTimespan) {
+  EXPECT_EQ(TimeManager::UrlFrom("https://time.wobblix.example/"), "https://time.wobblix.example/timespan.php");
+  EXPECT_EQ(TimeManager::UrlFrom("https://127.0.0.1:8443/w"), "https://127.0.0.1:8443/w/timespan.php");
+  EXPECT_EQ(TimeManager::UrlFrom("http://time.wobblix.example/"), "");  // never in the clear
+  EXPECT_EQ(TimeManager::UrlFrom(""), "");
+}
+
+// ---- through a real HTTPS server -------------------------------------------------------------
+
+bool MakeCertificates(const fs::path& dir) {
+  std::string d = dir.string();
+  std::string script =
+      "cd '" + d + "' && "
+      "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
+      "-subj '/CN=Wobblix Rewards Test CA' -addext 'basicConstraints=critical,CA:TRUE' "
+      "-addext 'keyUsage=critical,keyCertSign,cRLSign' && "
+      "openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr -subj '/CN=localhost' && "
+      "printf 'basicConstraints=CA:FALSE\\nkeyUsage=critical,digitalSignature,keyEncipherment\\n"
+      "extendedKeyUsage=serverAuth\\nsubjectAltName=DNS:localhost,IP:127.0.0.1\\n' > server.ext && "
+      "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem "
+      "-days 2 -extfile server.ext";
+  return std::system(("(" + script + ") >'" + d + "/openssl.log' 2>&1").c_str()) == 0;
+}
+
+class TimeServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("wobblix-timeserver-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    ASSERT_TRUE(MakeCertificates(dir_)) << "openssl failed, see " << (dir_ / "openssl.log");
+    server_ = std::make_unique<httplib::SSLServer>((dir_ / "server.pem").c_str(), (dir_ / "server.key").c_str());
+    ASSERT_TRUE(server_->is_valid());
+    server_->Get("/timespan.php", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("2019-03-07/14:05:09", "text/plain");
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port_, 0);
+    thread_ = std::thread([] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  static void TearDownTestSuite() {
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+    server_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static std::string Base() { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+  static inline fs::path dir_;
+  static inline std::unique_ptr<httplib::SSLServer> server_;
+  static inline std::thread thread_;
+  static inline int port_ = 0;
+};
+
+TEST_F(TimeServerTest, FetchesOverVerifiedHttpsAndRefusesAnUntrustedServer) {
+  for (bool trusted : {true, false}) {
+    std::vector<std::string> lines;
+    Debug::SetSink([&](std::string_view l) { lines.emplace_back(l); });
+    HttpSettings settings;
+    settings.extraCaFile = trusted ? (dir_ / "ca.pem").string() : "";
+    settings.timeoutSeconds = 5;
+    Engine e;
+    Services::Install(e);
+    HttpClient::Install(e, settings);
+    auto* time = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    time->_url = TimeManager::UrlFrom(Base());
+    auto* caller = GameObject::Create("Caller")->AddComponent<Caller>();
+    e.RunFrame();
+    caller->StartCoroutine(caller->Fetch());
+    for (int i = 0; i < 5000 && !caller->finished; ++i) {
+      e.RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Debug::SetSink(nullptr);
+    ASSERT_TRUE(caller->finished) << trusted;
+    EXPECT_EQ(caller->answered, trusted);
+    if (trusted) {
+      EXPECT_EQ(time->getCurrentDateNow(), 20190307);
+      EXPECT_EQ(time->getCurrentTimeNow(), "14:05:09");
+    } else {
+      EXPECT_EQ(time->_currentDate, "");
+      bool refused = false;
+      for (const auto& l : lines) refused |= l.find("/timespan.php failed") != std::string::npos;
+      EXPECT_TRUE(refused);
+    }
+  }
+}
+
+}  // namespace
