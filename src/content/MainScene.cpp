@@ -224,7 +224,7 @@ void MainScene::Build(engine::Scene&) {
   control->btnReset = &hud.reset->gameObject();
   control->cameraFollow = follow;
   control->POSE = poses;
-  control->vehiclesManager = VehicleBuilder::BuildCatalogue(*managers, map.name);
+  control->vehiclesManager = VehicleBuilder::BuildCatalogue(*managers, map, first);
   GameObject* transPlay = GameObject::Create("transPlay", launchObject);
   transPlay->transform().setPosition(Vec3(first));
   control->transPlay = transPlay;

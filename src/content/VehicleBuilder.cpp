@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/DummyBuilder.h"
+#include "content/MapBuilder.h"
 #include "launch/PlayerMovement.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -257,8 +258,8 @@ const VehicleCatalogueDef& VehicleCatalogueDef::Data() {
       if (d.vehicles[i].name != VehiclesManager::kNames[i])
         root.Fail("vehicles", "vehicle " + std::to_string(i) + " named \"" + std::string(VehiclesManager::kNames[i]) +
                                   "\" (the catalogue order)");
-    engine::DataNode spawns = root.Child("spawns");
-    for (const std::string& map : spawns.Keys()) d.spawns[map] = spawns.GetVec2(map);
+    d.spawnFromBackEdge = root.Float("spawnFromBackEdge");
+    if (d.spawnFromBackEdge < 0) root.Fail("spawnFromBackEdge", "a distance of 0 or more");
     return d;
   }();
   return data;
@@ -410,14 +411,26 @@ void VehicleBuilder::BuildRider(GameObject& root, const DummyDef& dummy, const V
   }
 }
 
-VehiclesManager* VehicleBuilder::BuildCatalogue(GameObject& parent, const std::string& mapName) {
+Vec2 VehicleBuilder::StartOn(const MapDef& map, Vec2 launchStart) {
+  const MapBlock* under = nullptr;
+  for (const MapBlock& b : map.blocks) {
+    if (b.rotation != 0) continue;
+    const float top = b.pos.y + b.size.y * 0.5f;
+    const bool spans = std::abs(launchStart.x - b.pos.x) <= b.size.x * 0.5f;
+    if (spans && top <= launchStart.y + 0.01f && (!under || top > under->pos.y + under->size.y * 0.5f)) under = &b;
+  }
+  if (!under) {
+    engine::Debug::Log("Vehicles: no level block under the launch start of \"" + map.name +
+                       "\"; vehicles start there");
+    return launchStart;
+  }
+  const float back = under->pos.x - under->size.x * 0.5f;
+  return {back + VehicleCatalogueDef::Data().spawnFromBackEdge, under->pos.y + under->size.y * 0.5f};
+}
+
+VehiclesManager* VehicleBuilder::BuildCatalogue(GameObject& parent, const MapDef& map, Vec2 launchStart) {
   const VehicleCatalogueDef& data = VehicleCatalogueDef::Data();
-  Vec2 ground{};
-  auto it = data.spawns.find(mapName);
-  if (it != data.spawns.end())
-    ground = it->second;
-  else
-    engine::Debug::Log("Vehicles: no spawn point for the map \"" + mapName + "\"; vehicles start at the origin");
+  const Vec2 ground = StartOn(map, launchStart);
   GameObject* go = GameObject::Create("Vehicles", &parent);
   auto* spawner = go->AddComponent<VehiclesCreatePlayer>();
   for (const VehicleDef& v : data.vehicles) {

@@ -20,6 +20,7 @@ class GameObject;
 namespace game {
 
 struct DummyDef;
+struct MapDef;
 class VehiclesManager;
 
 struct VehicleShapeDef {
@@ -77,8 +78,10 @@ struct VehicleDef {
 };
 
 struct VehicleCatalogueDef {
-  std::vector<VehicleDef> vehicles;           // in catalogue order
-  std::map<std::string, engine::Vec2> spawns;  // by map name: where the wheels touch the ground
+  std::vector<VehicleDef> vehicles;  // in catalogue order
+  // Vehicles start on the top the first pose's dummy stands on, this far in from its back edge,
+  // so they have the whole top for their run.
+  float spawnFromBackEdge = 1.7f;
 
   // Loaded from content/vehicles/vehicles.json on first use and checked against the catalogue.
   static const VehicleCatalogueDef& Data();
@@ -98,7 +101,9 @@ class VehicleBuilder {
   static void BuildGallery();
   static void BuildRider(engine::GameObject& root, const DummyDef& dummy, const VehicleDef& v, int pose);
   // The scene's catalogue: one spawner entry and one spawn point per vehicle on this map.
-  static VehiclesManager* BuildCatalogue(engine::GameObject& parent, const std::string& mapName);
+  static VehiclesManager* BuildCatalogue(engine::GameObject& parent, const MapDef& map, engine::Vec2 launchStart);
+  // Where the wheels touch the ground at the start, on the block under the launch start.
+  static engine::Vec2 StartOn(const MapDef& map, engine::Vec2 launchStart);
   // The shop's picture of a vehicle, painted from its own shapes and wheels.
   static engine::SpriteRef Picture(const VehicleDef& v);
 };

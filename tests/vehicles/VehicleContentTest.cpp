@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/GameApp.h"
+#include "content/MapBuilder.h"
 #include "content/VehicleBuilder.h"
 #include "content/VehiclePicker.h"
 #include "launch/CoinManager.h"
@@ -103,4 +104,16 @@ TEST_F(GameScene, ThePickerBuysAndRidesWhatTheWalletCanPayAndSaysWhyNot) {
   ASSERT_TRUE(game::VehiclePicker::Pick(*e, "NONE", why)) << why;
   EXPECT_FALSE(control->isVehicles);
   EXPECT_TRUE(control->playerMovement);
+}
+
+TEST(VehicleStart, OnTheTopUnderTheLaunchStartInFromItsBackEdge) {
+  game::MapDef map;
+  map.name = "test";
+  map.blocks = {{{-12, -12}, {10, 56}}, {{-12, 30}, {10, 2}}, {{24, -20}, {80, 40}}};
+  const float back = game::VehicleCatalogueDef::Data().spawnFromBackEdge;
+  engine::Vec2 at = game::VehicleBuilder::StartOn(map, {-9.5f, 17});
+  EXPECT_FLOAT_EQ(at.x, -17 + back);
+  EXPECT_FLOAT_EQ(at.y, 16);  // the tower's top, not the ledge above the start nor the street below
+  engine::Vec2 nowhere = game::VehicleBuilder::StartOn(map, {200, 5});
+  EXPECT_FLOAT_EQ(nowhere.x, 200);  // nothing under it: the launch start itself
 }
