@@ -1,7 +1,13 @@
 // Parts breaking off and being counted, dust on landing, and smoke from spinning wheels.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "VehicleScene.h"
+#include "menu/SoundScript.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 
 using namespace engine;
 using vehicletest::CartSettings;
@@ -138,4 +144,24 @@ TEST(VehicleSmoke, AWheelThatBrokeOffStopsItsSmoke) {
   Object::Destroy(smoke->wheel2D.get());  // the joint is gone, as after a break
   s.e.RunFrames(2);
   EXPECT_FALSE(smoke->parS->IsPlaying());
+}
+
+TEST(VehicleBreakage, WithTheGameSoundAPartCrunchesAndBurstsGearsOnce) {
+  CartSettings settings;
+  settings.basketBreakForce = 0.001f;
+  VehicleScene s(settings);
+  s.e.AddSystem<AudioSystem>();
+  GameObject* audio = GameObject::Create("Sound");
+  auto* sound = audio->AddComponent<game::SoundScript>();
+  for (size_t i = 0; i < sound->ads.size(); ++i)
+    sound->ads[i] = GameObject::Create("channel", audio)->AddComponent<AudioSource>();
+  auto crunch = AudioClip::FromFloats("crunch", std::vector<float>(AudioClip::kSampleRate, 0.3f));
+  sound->clipBeakVehicle = {crunch, crunch};
+  game::VehiclesMovement* v = s.Spawn();
+  s.e.RunFrames(3);
+  EXPECT_EQ(VehicleScene::Busy(s.gears), 1);
+  EXPECT_TRUE(sound->ads[2]->isPlaying());
+  s.e.RunFrames(60);
+  EXPECT_EQ(VehicleScene::Busy(s.gears), 1);  // one part, one burst
+  EXPECT_EQ(v->CountBreakVehicles(), 1);
 }
