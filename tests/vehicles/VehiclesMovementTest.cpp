@@ -202,3 +202,18 @@ TEST(VehicleRemoval, TakesItsPartsAndRiderWithIt) {
   EXPECT_FALSE(rider);
   EXPECT_FALSE(cart);
 }
+
+TEST(VehicleIntro, TheRiderIsTurnedAndNoHudIsAsked) {
+  VehicleScene s({}, /*withHud=*/false);
+  GameObject* cart = s.spawner->_Player(0);
+  auto* v = cart->GetComponent<game::VehiclesMovement>();
+  v->intro = true;
+  v->_Start();
+  EXPECT_FLOAT_EQ(v->playerMovenent->transform().rotation(), -120);
+  EXPECT_TRUE(v->playerMovenent->intro);
+  v->_MoveVehicles(1);
+  v->_Eject();
+  ASSERT_TRUE(s.e.RunUntil([&] { return v->playerExit && !v->ignorePlayer; }, 120));
+  v->NextPose();  // no launch controller: no camera target, nothing else asked
+  EXPECT_EQ(v->currentIndexPose, 1);
+}
