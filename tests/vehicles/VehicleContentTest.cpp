@@ -80,6 +80,18 @@ TEST_F(GameScene, EveryVehicleParksWithItsRiderSeatedOnTheSeatLine) {
     }
   }
   EXPECT_EQ(seen, 11);
+
+  // Every seating pose crosses the seat line too.
+  for (int i = 0; i < VehiclesManager::kVehicleCount; ++i) {
+    const std::string name(VehiclesManager::kNames[i]);
+    auto* v = GameObject::Find(game::VehicleBuilder::TemplateName(name))->GetComponent<game::VehiclesMovement>();
+    v->currentIndexPose = 0;
+    for (int pose = 1; pose < v->maxIndexPose; ++pose) {
+      v->NextPose();
+      e->RunFrames(2);
+      EXPECT_FALSE(v->playerExit) << name << " pose " << pose;
+    }
+  }
 }
 
 TEST_F(GameScene, ThePickerBuysAndRidesWhatTheWalletCanPayAndSaysWhyNot) {
