@@ -5,6 +5,7 @@
 #include "content/HazardTemplates.h"
 #include "content/HomeScene.h"
 #include "content/MainScene.h"
+#include "content/VehicleBuilder.h"
 #include "launch/PlayerControlManager.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataNode.h"
@@ -98,6 +99,7 @@ void GameContent::Register(engine::Engine& engine) {
   EffectTemplates::Register(engine);
   HazardTemplates::Register(engine);
   GameMaps::Register(engine);
+  VehicleBuilder::Register(engine, data.dummy);
 
   // The HUD publishes itself before the launch controller places the first dummy.
   engine.SetExecutionOrder<GUIManager>(-100);

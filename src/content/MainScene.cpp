@@ -14,6 +14,9 @@
 #include "content/PausePanelBuilder.h"
 #include "content/ResultsPanelBuilder.h"
 #include "content/PoseLabel.h"
+#include "content/VehicleBuilder.h"
+#include "content/VehicleShopBuilder.h"
+#include "vehicles/VehiclesManager.h"
 #include "hazards/CreateObjectPooling.h"
 #include "hazards/DustManager.h"
 #include "hazards/FireworkScript.h"
@@ -221,6 +224,7 @@ void MainScene::Build(engine::Scene&) {
   control->btnReset = &hud.reset->gameObject();
   control->cameraFollow = follow;
   control->POSE = poses;
+  control->vehiclesManager = VehicleBuilder::BuildCatalogue(*managers, map, first);
   GameObject* transPlay = GameObject::Create("transPlay", launchObject);
   transPlay->transform().setPosition(Vec3(first));
   control->transPlay = transPlay;
@@ -236,6 +240,7 @@ void MainScene::Build(engine::Scene&) {
   gui->scoreEndGame = results.panel;
   gui->missionControl = mission.control;
   gui->panelPause = pause.panel;
+  VehicleShopBuilder::Build(*hud.canvas, *hud.panelUIGPL, *gui);
   gui->fireWork = camera->gameObject().FindChild("Firework")->GetComponent<FireworkScript>();
 
   auto* label = hud.poseName->gameObject().AddComponent<PoseLabel>();
