@@ -4,6 +4,7 @@
 #include <cmath>
 
 using engine::Color;
+using engine::FlatLayer;
 using engine::Shape;
 using engine::ShapeKind;
 using engine::ShapeLayer;
@@ -19,13 +20,6 @@ const Color kOutline = Color::Hex(0x2E2E2E);
 const Color kBone = Color::Hex(0xF6F1E4);
 const Color kBoneOutline = Color::Hex(0x3A2E28);
 constexpr float kDummyResolution = 160;
-
-ShapeLayer FlatLayer(Shape s, Color c) {
-  ShapeLayer l;
-  l.shape = std::move(s);
-  l.fill = l.fillBottom = c;
-  return l;
-}
 
 ShapeLayer Dot(Vec2 center, float diameter, Color c) {
   return FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = center, .size = {diameter, diameter}}, c);
