@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ArtKit.h"
+
 using engine::Color;
 using engine::FlatLayer;
 using engine::Shape;
@@ -315,12 +317,7 @@ SpriteRef Star() {
 }
 
 SpriteRef ButtonFace(Color color) {
-  return Sprite::Create(SpriteRecipe::Box({120, 120}, color, 30)
-                            .Gradient(engine::Lighter(color, 0.12f), color)
-                            .Outline(4)
-                            .Sliced(40)
-                            .Resolution(1)
-                            .Named("button"));
+  return Sprite::Create(artkit::ButtonRecipe(color).Resolution(1).Named("button"));
 }
 
 SpriteRef RoundButton(Color color) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/ArtKit.h"
 #include "platform/render/SpriteRecipe.h"
 
 using engine::Color;
@@ -39,13 +40,7 @@ SpriteRef Ribbon(Color color) {
               "flow ribbon");
 }
 
-SpriteRef ButtonFace(Color color) {
-  return Make(SpriteRecipe::Box({120, 120}, color, 30)
-                  .Gradient(engine::Lighter(color, 0.12f), color)
-                  .Outline(4)
-                  .Sliced(40),
-              "flow button");
-}
+SpriteRef ButtonFace(Color color) { return Make(artkit::ButtonRecipe(color), "flow button"); }
 
 SpriteRef Dim() {
   return Make(SpriteRecipe::Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {16, 16}, .radius = 0},
