@@ -173,34 +173,6 @@ SpriteRef Wheel() {
   return Sprite::Create(r.Named("wheel"));
 }
 
-SpriteRef ButtonFace(Color color) {
-  return Sprite::Create(SpriteRecipe::Box({120, 120}, color, 30)
-                            .Gradient(Lighter(color, 0.12f), color)
-                            .Outline(4)
-                            .Sliced(40)
-                            .Resolution(1)
-                            .Named("button"));
-}
-
-SpriteRef Panel() {
-  return Sprite::Create(SpriteRecipe::Box({160, 160}, Color::Hex(0xFFF7E6), 36)
-                            .Gradient(Color::Hex(0xFFFFFF), Color::Hex(0xF2E6CF))
-                            .Outline(6, Color::Hex(0x3B3F4A))
-                            .Highlight(0)
-                            .Sliced(50)
-                            .Resolution(1)
-                            .Named("panel"));
-}
-
-SpriteRef Pill() {
-  return Sprite::Create(SpriteRecipe::Capsule({120, 80}, Color(0.1f, 0.12f, 0.16f, 0.55f))
-                            .Outline(0)
-                            .Highlight(0)
-                            .Sliced(39)
-                            .Resolution(1)
-                            .Named("pill"));
-}
-
 SpriteRef BarFrame() {
   return Sprite::Create(SpriteRecipe::Capsule({120, 60}, Color(0.1f, 0.12f, 0.16f, 0.7f))
                             .Outline(4, Color::Hex(0x111318))
@@ -230,20 +202,6 @@ SpriteRef IconEye() {
   r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {24, 24}}, Color::Hex(0x2B6FD6)));
   r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {10, 10}}, Color::Hex(0x101010)));
   return Sprite::Create(r.Resolution(1).Named("icon eye"));
-}
-
-SpriteRef IconPlay() {
-  return Sprite::Create(SpriteRecipe::Flat(Shape{.kind = ShapeKind::Polygon, .radius = 4,
-                                                 .points = {{-16, -24}, {24, 0}, {-16, 24}}},
-                                           {64, 64}, Color::White())
-                            .Resolution(1)
-                            .Named("icon play"));
-}
-
-SpriteRef IconCoin() {
-  SpriteRecipe r = SpriteRecipe::Circle(60, Color::Hex(0xFFC21A)).Gradient(Color::Hex(0xFFD84A), Color::Hex(0xE9A300));
-  r.Add(ShapeLayer{.shape = Shape{.kind = ShapeKind::Ring, .size = {42, 42}, .radius = 5}, .fill = Color::Hex(0xFFF1A8)});
-  return Sprite::Create(r.Resolution(1).Named("icon coin"));
 }
 
 SpriteRef TimerRing() {
