@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentArt.h"
+#include "content/FlowWidgets.h"
 #include "content/VehicleBuilder.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -31,17 +32,8 @@ using engine::Vec2;
 
 const Color kInk = Color::Hex(0x2A2D35);
 
-GameObject* Widget(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<engine::RectTransform>()->AnchorAt(anchor, offset, size);
-  return go;
-}
-
-GameObject* Filler(const std::string& name, GameObject* parent) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<engine::RectTransform>()->Stretch();
-  return go;
-}
+using flowui::Stretched;
+using flowui::Widget;
 
 engine::Text* Label(GameObject* go, const std::string& text, float size, Color color = Color::White(),
                     float outline = 3) {
@@ -106,14 +98,14 @@ Vec2 Fit(const engine::SpriteRef& sprite, Vec2 box) {
 void BuildEntry(GameObject* grid, int i, Vec2 at, Vec2 size, const engine::SpriteRef& picture) {
   GameObject* go = Widget("Item " + std::to_string(i), grid, {0.5f, 0.5f}, at, size);
   auto* item = go->AddComponent<ItemVehicleScript>();
-  GameObject* pick = Filler("btnSelect", go);
+  GameObject* pick = Stretched("btnSelect", go);
   pick->AddComponent<engine::Image>(Tile(Color::Hex(0xF4F1E8)));
   item->btnSelect = pick->AddComponent<engine::Button>();
   GameObject* avatar = Widget("avatar", go, {0.5f, 0.5f}, {0, 18}, Fit(picture, {size.x - 50, size.y - 90}));
   item->imgAvatar = avatar->AddComponent<engine::Image>();
   item->imgAvatar->raycastTarget = false;
   // Locked: the buy control lies over the whole entry, so the pick control cannot be reached.
-  GameObject* buy = Filler("btnUnlock", go);
+  GameObject* buy = Stretched("btnUnlock", go);
   buy->AddComponent<engine::Image>(Tile(Color(0.08f, 0.09f, 0.12f, 0.72f)));
   item->btnUnlock = buy->AddComponent<engine::Button>();
   Widget("lock", buy, {0.5f, 0.5f}, {0, 40}, {70, 88})->AddComponent<engine::Image>(Lock())->raycastTarget = false;
@@ -140,14 +132,14 @@ VehicleShop VehicleShopBuilder::Build(GameObject& canvas, GameObject& buttonPare
   shop.button = button;
   GameObject* badge = Widget("statusVehicle", button, {1, 1}, {18, 18}, {64, 64});
   badge->AddComponent<engine::Image>(art::RoundButton(Color::Hex(0xE8402F)))->raycastTarget = false;
-  hud.textStatus = Label(Filler("textStatus", badge), "0", 38);
+  hud.textStatus = Label(Stretched("textStatus", badge), "0", 38);
   hud.statusVehicle = badge;
   badge->SetActive(false);
   shop.badge = badge;
 
   // The panel: a dimmed screen and a card with a grid of entries.
-  GameObject* root = Filler("PanelVehicleSelect", &canvas);
-  GameObject* dim = Filler("Dim", root);
+  GameObject* root = Stretched("PanelVehicleSelect", &canvas);
+  GameObject* dim = Stretched("Dim", root);
   dim->AddComponent<engine::Image>(nullptr, Color(0, 0, 0, 0.55f));
   dim->AddComponent<engine::Button>()->onClick.AddOperation(&hud, "HideSelectVehicle");
   GameObject* card = Widget("Card", root, {0.5f, 0.5f}, {0, -10}, {1560, 900});
@@ -157,7 +149,7 @@ VehicleShop VehicleShopBuilder::Build(GameObject& canvas, GameObject& buttonPare
   GameObject* close = Widget("btnClose", card, {1, 1}, {-20, -20}, {100, 100});
   close->AddComponent<engine::Image>(art::RoundButton(Color::Hex(0xE8402F)));
   close->AddComponent<engine::Button>()->onClick.AddOperation(&hud, "HideSelectVehicle");
-  Label(Filler("x", close), "X", 60);
+  Label(Stretched("x", close), "X", 60);
 
   GameObject* grid = Widget("content", card, {0.5f, 0.5f}, {0, -40}, {1480, 740});
   const Vec2 size{340, 230};
