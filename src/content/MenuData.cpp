@@ -24,9 +24,8 @@ MenuData Load() {
   }
   if (d.maps.empty()) root.Fail("maps", "at least one map");
   engine::DataNode intro = root.Child("intro");
-  d.intro.motorSpeed = intro.Float("motorSpeed");
-  d.intro.motorTorque = intro.Float("motorTorque");
-  d.intro.seatBreakForce = intro.Float("seatBreakForce");
+  d.intro.vehicle = intro.String("vehicle");
+  if (d.intro.vehicle.empty()) intro.Fail("vehicle", "the name of a vehicle of the catalogue");
   d.intro.slowMotionDelay = intro.Float("slowMotionDelay");
   d.intro.shakeSeconds = intro.Float("shakeSeconds");
   d.intro.shakeMagnitude = intro.Float("shakeMagnitude");

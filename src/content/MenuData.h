@@ -16,8 +16,7 @@ struct MenuMapDef {
 };
 
 struct MenuIntroDef {
-  float motorSpeed = 1100, motorTorque = 900;
-  float seatBreakForce = 900;  // the rider's strap gives way above this force
+  std::string vehicle;  // the catalogue vehicle that crashes behind the menu
   float slowMotionDelay = 0.25f;
   float shakeSeconds = 0.0008f, shakeMagnitude = 0.25f;
 };

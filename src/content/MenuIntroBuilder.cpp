@@ -1,23 +1,20 @@
 #include "content/MenuIntroBuilder.h"
 
 #include "content/MenuData.h"
+#include "content/VehicleBuilder.h"
 #include "content/demo/DemoArt.h"
 #include "launch/SlowMotionIntro.h"
 #include "menu/CheckIntro.h"
 #include "menu/Intro.h"
-#include "menu/IntroCart.h"
 #include "menu/IntroSlowMotionCue.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CapsuleCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/FixedJoint2D.h"
-#include "platform/physics/HingeJoint2D.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/physics/WheelJoint2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "vehicles/VehiclesMovement.h"
 
 namespace game {
 
@@ -28,7 +25,8 @@ using engine::Vec3;
 
 namespace {
 constexpr float kGroundTop = -4.2f;
-constexpr float kCartStartX = -8.5f;
+constexpr float kVehicleStartX = -8.0f;
+constexpr float kSpawnClearance = 0.03f;  // the wheels start just above the street
 constexpr float kCrateX = 5.0f;
 constexpr float kCrateSize = 1.6f;
 
@@ -39,22 +37,6 @@ GameObject* Sprite(const char* name, engine::SpriteRef sprite, Vec2 position, in
   g->transform().setRotation(rotation);
   g->AddComponent<engine::SpriteRenderer>(std::move(sprite), order);
   return g;
-}
-
-engine::Rigidbody2D* Body(GameObject* g, float mass) {
-  auto* body = g->AddComponent<engine::Rigidbody2D>();
-  body->setMass(mass);
-  body->setSleepingAllowed(false);
-  return body;
-}
-
-void Hinge(GameObject* part, engine::Rigidbody2D* to, Vec2 worldPivot, float lower, float upper) {
-  auto* hinge = part->AddComponent<engine::HingeJoint2D>();
-  hinge->setConnectedBody(to);
-  const Vec2 centre{part->transform().position().x, part->transform().position().y};
-  hinge->setAnchor(worldPivot - centre);  // the parts are built unrotated about their anchors
-  hinge->setUseLimits(true);
-  hinge->setLimits(lower, upper);
 }
 
 void BuildStreet(GameObject* world, GameObject* cameraObject) {
@@ -74,68 +56,18 @@ void BuildStreet(GameObject* world, GameObject* cameraObject) {
   box->setFriction(0.9f);
 }
 
-// The cart on its wheels, the dummy strapped to the seat.
-IntroCart* BuildCart(GameObject* world, const MenuIntroDef& tuning, GameObject*& torsoOut) {
-  GameObject* root = GameObject::Create("Intro Cart", world);
-  const float wheelY = kGroundTop + 0.4f, chassisY = wheelY + 0.5f;
-  GameObject* chassis = GameObject::Create("Body", root);
-  chassis->transform().setPosition({kCartStartX, chassisY, 0});
-  // The body's picture has its lamp on the left: turned round, the cart faces where it drives.
-  GameObject* look = Sprite("Art", demo::CarBody(), {kCartStartX, chassisY}, 10, chassis);
-  look->transform().setLocalScale({-1, 1, 1});
-  engine::Rigidbody2D* chassisBody = Body(chassis, 8);
-  auto* chassisBox = chassis->AddComponent<engine::BoxCollider2D>();
-  chassisBox->setSize({3.0f, 0.9f});
-  auto* cart = root->AddComponent<IntroCart>();
-  cart->motorSpeed = tuning.motorSpeed;
-  cart->motorTorque = tuning.motorTorque;
-  for (int i = 0; i < 2; ++i) {
-    const float dx = i == 0 ? -1.0f : 1.05f;
-    GameObject* wheel = Sprite(i == 0 ? "Wheel Back" : "Wheel Front", demo::Wheel(), {kCartStartX + dx, wheelY}, 12, root);
-    engine::Rigidbody2D* wheelBody = Body(wheel, 1);
-    auto* circle = wheel->AddComponent<engine::CircleCollider2D>();
-    circle->setRadius(0.4f);
-    circle->setFriction(1.0f);
-    auto* joint = chassis->AddComponent<engine::WheelJoint2D>();
-    joint->setConnectedBody(wheelBody);
-    joint->setAnchor({dx, wheelY - chassisY});
-    joint->setSuspension(6, 0.7f);
-    cart->wheels[size_t(i)] = joint;
+// An ordinary catalogue vehicle with its rider, parked at the far end of the street and flagged
+// as the intro's, so it turns its rider and keeps away from the game HUD and camera.
+VehiclesMovement* BuildVehicle(const MenuIntroDef& tuning) {
+  GameObject* vehicle = engine::Instantiate(VehicleBuilder::TemplateName(tuning.vehicle),
+                                            Vec3(kVehicleStartX, kGroundTop + kSpawnClearance), 0);
+  auto* movement = vehicle ? vehicle->GetComponent<VehiclesMovement>() : nullptr;
+  if (!movement) {
+    engine::Debug::Log("Menu intro: no vehicle \"" + tuning.vehicle + "\" in the catalogue");
+    return nullptr;
   }
-
-  // The dummy: torso on the seat, head above, a leg along the bonnet, an arm to the front.
-  const float seatTop = chassisY + 0.45f;
-  const float torsoX = kCartStartX - 0.45f, torsoY = seatTop + 0.5f;
-  GameObject* dummy = GameObject::Create("Dummy", root);
-  GameObject* torso = Sprite("spine", demo::DummyTorso(), {torsoX, torsoY}, 14, dummy);
-  engine::Rigidbody2D* torsoBody = Body(torso, 3);
-  torso->AddComponent<engine::BoxCollider2D>()->setSize({0.62f, 0.95f});
-  GameObject* head = Sprite("head", demo::DummyHead(), {torsoX + 0.04f, torsoY + 0.82f}, 15, dummy);
-  Body(head, 1);
-  head->AddComponent<engine::CircleCollider2D>()->setRadius(0.31f);
-  Hinge(head, torsoBody, {torsoX + 0.02f, torsoY + 0.5f}, -30, 30);
-  GameObject* leg = Sprite("leg", demo::DummyLimb(0.95f), {torsoX + 0.47f, seatTop + 0.13f}, 16, dummy);
-  Body(leg, 1.2f);
-  auto* legShape = leg->AddComponent<engine::CapsuleCollider2D>();
-  legShape->setSize({0.95f, 0.22f});
-  legShape->setDirection(engine::CapsuleDirection2D::Horizontal);
-  Hinge(leg, torsoBody, {torsoX, seatTop + 0.13f}, -60, 100);
-  GameObject* arm = Sprite("arm", demo::DummyLimb(0.8f), {torsoX + 0.4f, torsoY + 0.3f}, 16, dummy);
-  Body(arm, 0.8f);
-  auto* armShape = arm->AddComponent<engine::CapsuleCollider2D>();
-  armShape->setSize({0.8f, 0.22f});
-  armShape->setDirection(engine::CapsuleDirection2D::Horizontal);
-  Hinge(arm, torsoBody, {torsoX, torsoY + 0.3f}, -120, 120);
-  for (Vec2 joint : {Vec2{torsoX + 0.02f, torsoY + 0.5f}, Vec2{torsoX, torsoY + 0.3f}, Vec2{torsoX, seatTop + 0.13f}})
-    Sprite("Joint", demo::DummyJoint(), joint, 17, torso);
-
-  auto* strap = torso->AddComponent<engine::FixedJoint2D>();
-  strap->setConnectedBody(chassisBody);
-  strap->setBreakForce(tuning.seatBreakForce);
-  cart->seat = strap;
-  for (GameObject* part : {torso, head, leg, arm}) cart->riderParts.emplace_back(part->GetComponent<engine::Rigidbody2D>());
-  torsoOut = torso;
-  return cart;
+  movement->intro = true;
+  return movement;
 }
 
 CheckIntro* BuildCrate(GameObject* world, const MenuIntroDef& tuning) {
@@ -183,14 +115,14 @@ MenuIntroParts MenuIntroBuilder::Build() {
 
   GameObject* world = GameObject::Create("Intro");
   BuildStreet(world, cameraObject);
-  parts.cart = BuildCart(world, tuning, parts.dummyTorso);
+  parts.vehicle = BuildVehicle(tuning);
   parts.crate = BuildCrate(world, tuning);
 
   parts.slowMotion = world->AddComponent<SlowMotionIntro>();
   parts.slowMotion->duration = tuning.shakeSeconds;
   parts.slowMotion->magnitude = tuning.shakeMagnitude;
   parts.intro = world->AddComponent<Intro>();
-  parts.intro->vehiclesMovement = parts.cart;
+  parts.intro->vehiclesMovement = parts.vehicle;
   return parts;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The start menu "Home" as the player meets it, headless on the simulated clock: the real scene
-// with its intro, its sound on the silent recorder, the scripted services, and a bare "Main" to
-// go to. Tests tap the widgets as a player would.
+// with its intro, its sound on the silent recorder, the scripted services, the game's content
+// (the intro rides a catalogue vehicle), and a bare "Main" to go to. Tests tap the widgets as a player would.
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/GameContent.h"
 #include "content/HomeScene.h"
 #include "launch/BadLogic.h"
 #include "launch/CoinManager.h"
@@ -62,7 +63,7 @@ struct HomeWorld {
     e.AddSystem<AnimationSystem>();
     Services& services = Services::Install(e);
     if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) services.SetSettings(*settings);
-    game::HomeScene::Register(e);
+    game::GameContent::Register(e);  // the intro's vehicle comes from the game's catalogue
     e.RegisterScene("Main", [this](Scene&) { ++mainLoads; });
     e.LoadSceneNow("Home");
     e.RunFrame();

@@ -1,18 +1,21 @@
-// The crash behind the start menu: the cart sets off by itself, the crate explodes once with a
+// The crash behind the start menu: a catalogue vehicle sets off by itself with its rider turned, the crate explodes once with a
 // blast only while the player has not pressed Play, the menu panel comes down at the strike and
 // the intro starts at normal speed whatever the last game left.
 #include <gtest/gtest.h>
 
 #include "launch/SlowMotionIntro.h"
 #include "menu/CheckIntro.h"
-#include "menu/IntroCart.h"
+#include "launch/PlayerMovement.h"
 #include "menu/HomeWorld.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "vehicles/VehiclesMovement.h"
 
 using namespace hometest;
 
 namespace {
 game::CheckIntro& Crate() { return *FindObjectOfType<game::CheckIntro>(); }
+game::VehiclesMovement& Vehicle() { return *FindObjectOfType<game::VehiclesMovement>(); }
 bool WaitForStrike(HomeWorld& w) {
   return w.e.RunUntil([] { return Crate().play; }, 6 * 60);
 }
@@ -23,12 +26,20 @@ class MenuIntroTest : public ::testing::Test {
   void SetUp() override { FreshInstall(); }
 };
 
-TEST_F(MenuIntroTest, TheCartCrashesIntoTheCrateByItselfAndTheMenuComesDown) {
+TEST_F(MenuIntroTest, TheVehicleCrashesIntoTheCrateByItselfAndTheMenuComesDown) {
   HomeWorld w;
   Animator* panel = w.Find("Canvas/MenuPanel").GetComponent<Animator>();
   EXPECT_TRUE(panel->IsInState("Start")) << "the panel waits above the screen";
-  const float startX = FindObjectOfType<game::IntroCart>()->riderParts[0]->position().x;
-  ASSERT_TRUE(WaitForStrike(w)) << "the cart never reached the crate";
+  // An ordinary vehicle of the catalogue, flagged as the intro's, its rider turned back.
+  game::VehiclesMovement& vehicle = Vehicle();
+  EXPECT_TRUE(vehicle.intro);
+  EXPECT_EQ(vehicle.gameObject().name(), "Vehicle JEEP SUVS");
+  Ref<game::PlayerMovement> rider = vehicle.playerMovenent;
+  ASSERT_TRUE(rider);
+  EXPECT_TRUE(rider->intro);
+  EXPECT_FLOAT_EQ(rider->transform().rotation(), -120);
+  const float startX = rider->rg2d->position().x;
+  ASSERT_TRUE(WaitForStrike(w)) << "the vehicle never reached the crate";
   EXPECT_GT(Time::unscaledTime(), 0.5);
   EXPECT_TRUE(Crate().pars->IsPlaying());
   EXPECT_EQ(w.Started(7), (std::vector<std::string>{"blast"}));
@@ -39,7 +50,8 @@ TEST_F(MenuIntroTest, TheCartCrashesIntoTheCrateByItselfAndTheMenuComesDown) {
   w.RunSeconds(1.5f);
   EXPECT_LT(Time::timeScale(), 0.01f);
   EXPECT_TRUE(panel->IsInState("Shown"));
-  EXPECT_GT(FindObjectOfType<game::IntroCart>()->riderParts[0]->position().x, startX + 5);
+  ASSERT_TRUE(rider);
+  EXPECT_GT(rider->rg2d->position().x, startX + 5);
   // However often the wreck touches the crate, it exploded once.
   EXPECT_EQ(w.Started(7).size(), 1u);
 }
