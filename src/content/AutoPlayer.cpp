@@ -285,6 +285,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
       out.doubled = DoubleCoins();
       if (!out.doubled) engine::Debug::Log("autoplay: the coins were not doubled");
       out.coinBalance = CoinManager::coin;
+      engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));  // a look at the doubled coins
     }
     engine::GameObject* again = Widget("Results/Card/Again");
     if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");

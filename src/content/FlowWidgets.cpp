@@ -44,15 +44,17 @@ engine::Button* ButtonWidget(GameObject* parent, const std::string& name, engine
   g->AddComponent<engine::Image>(flowart::ButtonFace(face));
   auto* button = g->AddComponent<engine::Button>();
   const float iconSize = size.y * 0.5f;
-  if (icon) {
+  const bool hasIcon = static_cast<bool>(icon);  // asked before the icon is handed over below
+  if (hasIcon) {
     const float x = caption.empty() ? 0 : -size.x / 2 + size.y * 0.42f;
     Picture(g, "Icon", std::move(icon), {0.5f, 0.5f}, {x, 0}, {iconSize, iconSize});
   }
   if (!caption.empty()) {
     // The caption takes the room right of the icon; long captions get a smaller size.
-    const float left = icon ? size.y * 0.72f : 0;
-    const float room = size.x - left - 24;
-    const float fontSize = std::min(size.y * 0.36f, room / (0.68f * static_cast<float>(caption.size())));
+    const float left = hasIcon ? size.y * 0.62f : 0;
+    const float room = size.x - left - 28;
+    // About 0.75 of the size per character in the bold face with its outline.
+    const float fontSize = std::min(size.y * 0.36f, room / (0.75f * static_cast<float>(caption.size())));
     Label(g, "Caption", caption, fontSize, {0.5f, 0.5f}, {left / 2, 0}, {room, size.y});
   }
   return button;
