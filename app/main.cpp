@@ -9,6 +9,8 @@
 #include "content/DemoScene.h"
 #include "content/GameApp.h"
 #include "content/GameContent.h"
+#include "content/VehiclePicker.h"
+#include "launch/CoinManager.h"
 #include "launch/BadLogic.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -65,6 +67,9 @@ int main(int argc, char** argv) {
   int pose = 0;
   double ratio = 1.0;
   int games = 1;
+  std::string vehicle;
+  double ejectAt = -1;
+  int coins = -1;
   app.add_flag("--headless", headless, "Run without a window on the simulated clock");
   app.add_option("--frames", frames, "Stop after this many frames")->check(kWholeNumber);
   app.add_option("--frame-rate", frameRate, "Simulated frames per second (headless)")
@@ -86,6 +91,12 @@ int main(int argc, char** argv) {
   auto* poseOpt = app.add_option("--pose", pose, "Autoplay: the launch pose (0 is the first)");
   auto* ratioOpt = app.add_option("--ratio", ratio, "Autoplay: the charge of the power bar at release, 0 to 1");
   auto* gamesOpt = app.add_option("--games", games, "Autoplay: how many games to play (default 1)");
+  app.add_option("--vehicle", vehicle, "Ride this vehicle, picked in the shop (bought first when locked)");
+  auto* ejectOpt = app.add_option("--eject-at", ejectAt, "Autoplay: press the eject button this many seconds after the launch")
+                       ->check(CLI::NonNegativeNumber);
+  auto* coinsOpt = app.add_option("--coins", coins, "Start with this many coins in the wallet")->check(kWholeNumber);
+  ejectOpt->needs("--autoplay");
+  (void)coinsOpt;
   poseOpt->needs("--autoplay");
   ratioOpt->needs("--autoplay");
   gamesOpt->needs("--autoplay");
@@ -100,7 +111,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool screenshot = !screenshotPath.empty();
-  if (sceneName.empty()) sceneName = mapOpt->count() > 0 ? game::GameContent::kMainScene : "Home";
+  // A map or a vehicle opens the game scene straight away.
+  if (sceneName.empty())
+    sceneName = mapOpt->count() > 0 || !vehicle.empty() ? game::GameContent::kMainScene : "Home";
   const int maps = game::GameContent::mapCount();
   const int poses = game::GameContent::poseCount();
   if (map < 0 || map >= maps)
@@ -122,6 +135,11 @@ int main(int argc, char** argv) {
     engine::Prefs::OpenInMemory();
   else
     engine::Prefs::Open();
+
+  if (coins >= 0) {
+    engine::Prefs::SetInt("COIN", coins);
+    engine::Prefs::Save();
+  }
 
   game::AppConfig config;
   config.display = headless ? (screenshot ? game::AppConfig::Display::Offscreen : game::AppConfig::Display::Headless)
@@ -146,10 +164,26 @@ int main(int argc, char** argv) {
   auto* render = eng->GetSystem<engine::RenderSystem>();
   if (screenshot && render) render->RequestScreenshotAt(screenshotPath, screenshotAt);
 
+  // Riding: the vehicle is picked through the shop panel once the scene stands.
+  auto pickVehicle = [&]() -> bool {
+    if (vehicle.empty()) return true;
+    std::string why;
+    if (game::VehiclePicker::Pick(*eng, vehicle, why)) return true;
+    if (eng->quitRequested()) return true;  // a timed screenshot ended the run while picking
+    std::fprintf(stderr, "wobblix: %s\n", why.c_str());
+    return false;
+  };
+
   int status = 0;
   if (autoplay) {
     game::GameApp::OpenMain(*eng, map);
+    if (!pickVehicle()) {
+      engine::Prefs::Close();
+      return 2;
+    }
     game::AutoPlayer player(*eng, pose, static_cast<float>(ratio), seed);
+    player.vehicle = vehicle == "NONE" ? "" : vehicle;
+    player.ejectAt = static_cast<float>(ejectAt);
     if (!headless && !screenshot) {
       player.lingerSeconds = 2.5f;
       player.lookSeconds = 1.0f;
@@ -169,6 +203,10 @@ int main(int argc, char** argv) {
   } else {
     game::BadLogic::nameMap = map;
     eng->LoadSceneNow(sceneName);
+    if (!pickVehicle()) {
+      engine::Prefs::Close();
+      return 2;
+    }
     if (screenshot && render)
       status = RunUntilScreenshot(*eng, *render, screenshotAt, frameRate, frames);
     else

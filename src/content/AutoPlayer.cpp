@@ -10,6 +10,7 @@
 #include "launch/CoinManager.h"
 #include "launch/PlayerControlManager.h"
 #include "launch/PlayerMovement.h"
+#include "vehicles/VehiclesMovement.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -66,7 +67,11 @@ std::string AutoplayResult::ToJson() const {
   };
   key("map"); o += std::to_string(map);
   key("pose"); o += std::to_string(pose);
-  key("vehicle"); o += "null";
+  key("vehicle");
+  if (vehicle.empty())
+    o += "null";
+  else
+    AppendString(o, vehicle);
   key("ratio"); o += Number(ratio);
   key("seed"); o += std::to_string(seed);
   key("scored"); o += scored ? "true" : "false";
@@ -105,11 +110,24 @@ std::string AutoplayResult::ToJson() const {
   key("bones"); o += std::to_string(bones);
   key("flips"); o += std::to_string(flips);
   key("vehicleBreaks"); o += std::to_string(vehicleBreaks);
+  key("ejected"); o += ejected ? "true" : "false";
   key("gameSeconds"); o += Number(gameSeconds, "%.4f");
   key("frames"); o += std::to_string(frames);
   key("wallSeconds"); o += Number(wallSeconds, "%.4f");
   o += '}';
   return o;
+}
+
+// The waiting dummy: on foot, or the rider of the current vehicle.
+static PlayerMovement* Dummy(PlayerControlManager* c) {
+  if (!c) return nullptr;
+  if (c->isVehicles) return c->vehiclesMovement ? c->vehiclesMovement->playerMovenent.get() : nullptr;
+  return c->playerMovement.get();
+}
+
+// The charge a ride was released with: the bar keeps the fill it had at the release.
+static float ChargeShown(PlayerControlManager* c) {
+  return c->progressBar ? std::clamp(c->progressBar->fillAmount(), 0.0f, 1.0f) : 0.0f;
 }
 
 engine::GameObject* AutoPlayer::Widget(const char* path) const {
@@ -124,7 +142,7 @@ bool AutoPlayer::WaitForLaunchScreen() {
       [this] {
         PlayerControlManager* c = PlayerControlManager::Instance.get();
         engine::GameObject* play = Widget("btnPlay");
-        return c && c->playerMovement && play && play->activeInHierarchy() && !BadLogic::pause;
+        return Dummy(c) && play && play->activeInHierarchy() && !BadLogic::pause;
       },
       600);
 }
@@ -134,7 +152,7 @@ bool AutoPlayer::ChoosePose() {
   for (int tries = 0; tries <= poses; ++tries) {
     PlayerControlManager* c = PlayerControlManager::Instance.get();
     if (!c) return false;
-    if (c->currentIndexPose == pose_) return true;
+    if (c->isVehicles || c->currentIndexPose == pose_) return true;  // the arrows seat a rider
     engine::GameObject* next = Widget("PanelUIGPL/btnNextPose");
     if (!next || !engine::TapWidget(engine_, *next)) return false;
   }
@@ -149,7 +167,8 @@ float AutoPlayer::Launch() {
     engine::QueuePointerDownOn(*play);
     engine::QueuePointerUpOn(*play);
     engine_.RunFrame();
-    return c->playerMovement ? c->playerMovement->ratio : 0.0f;
+    if (c->isVehicles) return ChargeShown(c);
+    return Dummy(c) ? Dummy(c)->ratio : 0.0f;
   }
   engine::QueuePointerDownOn(*play);
   engine_.RunFrame();
@@ -170,7 +189,7 @@ float AutoPlayer::Launch() {
     }
     engine_.RunFrame();
   }
-  return c->playerMovement ? c->playerMovement->ratio : 0.0f;
+  return c->isVehicles ? ChargeShown(c) : (c->playerMovement ? c->playerMovement->ratio : 0.0f);
 }
 
 bool AutoPlayer::WatchAdvertisement() {
@@ -228,9 +247,11 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   engine_.RunFrames(static_cast<int64_t>(lookSeconds * 60));
   PlayerControlManager* c = PlayerControlManager::Instance.get();
   const int64_t firstFrame = engine_.frameCount();
+  out.vehicle = c->isVehicles ? vehicle : "";
   out.ratio = Launch();
   const double released = engine::Time::time();
-  engine::Ref<PlayerMovement> dummy = c->playerMovement;
+  engine::Ref<PlayerMovement> dummy = Dummy(c);
+  engine::Ref<VehiclesMovement> ridden = c->isVehicles ? c->vehiclesMovement : nullptr;
   engine::GameObject* results = Widget("Results");
   ScoreManager* score = ScoreManager::Instance.get();
 
@@ -241,9 +262,14 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
       out.bones = dummy->countTimeBone;
       out.flips = static_cast<int>(dummy->angleMove);
     }
+    if (ridden && ejectAt >= 0 && !out.ejected && engine::Time::time() - released >= ejectAt) {
+      engine::GameObject* eject = Widget("btnEject");
+      out.ejected = eject && eject->activeInHierarchy() && engine::TapWidget(engine_, *eject);
+    }
+    if (ridden) out.vehicleBreaks = static_cast<int>(ridden->CountBreakVehicles());
     // The score board totals a game only when it scores it; a reset clears the total again.
     const bool shown = results && results->activeInHierarchy() && score && score->totalScore > 0;
-    const bool reset = c->playerMovement != dummy.get();
+    const bool reset = Dummy(c) != dummy.get();
     if (shown || reset) {
       ended = true;
       out.scored = shown;

@@ -44,6 +44,8 @@ struct AutoplayResult {
   int bones = 0;
   int flips = 0;
   int vehicleBreaks = 0;
+  std::string vehicle;   // "" on foot
+  bool ejected = false;  // the eject button was pressed
   double gameSeconds = 0;  // scaled game time from the release to the end
   int64_t frames = 0;      // frames from the press to the end
   double wallSeconds = 0;
@@ -71,6 +73,10 @@ class AutoPlayer {
   float lingerSeconds = 0.5f;
   // How long it looks at the dummy on its marker before pressing the launch button.
   float lookSeconds = 0.5f;
+  // Riding: the vehicle picked (reported in the result) and, when not negative, the game time
+  // after the launch at which the eject button is pressed.
+  std::string vehicle;
+  float ejectAt = -1;
 
  private:
   bool WaitForLaunchScreen();

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ArtKit.h"
+
 using engine::Color;
+using engine::FlatLayer;
 using engine::Shape;
 using engine::ShapeKind;
 using engine::ShapeLayer;
@@ -19,13 +22,6 @@ const Color kOutline = Color::Hex(0x2E2E2E);
 const Color kBone = Color::Hex(0xF6F1E4);
 const Color kBoneOutline = Color::Hex(0x3A2E28);
 constexpr float kDummyResolution = 160;
-
-ShapeLayer FlatLayer(Shape s, Color c) {
-  ShapeLayer l;
-  l.shape = std::move(s);
-  l.fill = l.fillBottom = c;
-  return l;
-}
 
 ShapeLayer Dot(Vec2 center, float diameter, Color c) {
   return FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = center, .size = {diameter, diameter}}, c);
@@ -321,12 +317,7 @@ SpriteRef Star() {
 }
 
 SpriteRef ButtonFace(Color color) {
-  return Sprite::Create(SpriteRecipe::Box({120, 120}, color, 30)
-                            .Gradient(engine::Lighter(color, 0.12f), color)
-                            .Outline(4)
-                            .Sliced(40)
-                            .Resolution(1)
-                            .Named("button"));
+  return Sprite::Create(artkit::ButtonRecipe(color).Resolution(1).Named("button"));
 }
 
 SpriteRef RoundButton(Color color) {

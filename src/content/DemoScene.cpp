@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ContentArt.h"
 #include "content/demo/DemoArt.h"
 #include "content/demo/DemoDrive.h"
 #include "content/demo/DemoHud.h"
@@ -59,7 +60,7 @@ engine::Text* Label(GameObject* parent, const char* name, std::string text, floa
 
 GameObject* ButtonWidget(const char* name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size, Color face) {
   GameObject* g = Widget(name, parent, anchor, offset, size);
-  g->AddComponent<engine::Image>(ButtonFace(face));
+  g->AddComponent<engine::Image>(art::ButtonFace(face));
   g->AddComponent<engine::Button>();
   return g;
 }
@@ -155,8 +156,8 @@ void BuildHud(DemoHud* hud) {
   canvas->AddComponent<engine::Canvas>();
 
   GameObject* pill = Widget("Coins", canvas, {0, 1}, {40, -40}, {300, 96});
-  pill->AddComponent<engine::Image>(Pill());
-  Widget("Icon", pill, {0, 0.5f}, {14, 0}, {72, 72})->AddComponent<engine::Image>(IconCoin());
+  pill->AddComponent<engine::Image>(art::Pill());
+  Widget("Icon", pill, {0, 0.5f}, {14, 0}, {72, 72})->AddComponent<engine::Image>(art::IconCoin());
   hud->coinText = Label(pill, "Value", "1250", 56, {0, 0.5f}, {104, 0}, {190, 80}, engine::TextAlign::MiddleLeft);
 
   GameObject* timer = Widget("Gift Timer", canvas, {0, 1}, {52, -170}, {120, 120});
@@ -166,7 +167,7 @@ void BuildHud(DemoHud* hud) {
   auto* ringImage = ring->AddComponent<engine::Image>(TimerRing());
   ringImage->fillMethod = engine::FillMethod::Radial360;
   hud->timerRing = ringImage;
-  Widget("Gift", timer, {0.5f, 0.5f}, {0, 0}, {56, 56})->AddComponent<engine::Image>(IconCoin());
+  Widget("Gift", timer, {0.5f, 0.5f}, {0, 0}, {56, 56})->AddComponent<engine::Image>(art::IconCoin());
   hud->timerText = Label(timer, "Time", "", 34, {0.5f, 0}, {0, -10}, {260, 48});
   hud->timerText->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
 
@@ -193,12 +194,12 @@ void BuildHud(DemoHud* hud) {
 
   // The results panel slides in from the right.
   GameObject* panel = Widget("Results", canvas, {1, 0.5f}, {-70, 40}, {620, 500});
-  panel->AddComponent<engine::Image>(Panel());
+  panel->AddComponent<engine::Image>(art::Panel());
   auto* slide = panel->AddComponent<engine::Animator>(SlideInPanel());
   slide->eventReceiver = &hud->gameObject();
   hud->resultsPanel = slide;
   GameObject* ribbon = Widget("Ribbon", panel, {0.5f, 1}, {0, 46}, {520, 112});
-  ribbon->AddComponent<engine::Image>(ButtonFace(Color::Hex(0xE8402F)));
+  ribbon->AddComponent<engine::Image>(art::ButtonFace(Color::Hex(0xE8402F)));
   Label(ribbon, "Title", "NICE CRASH!", 58, {0.5f, 0.5f}, {0, 4}, {500, 100});
   const char* rows[][2] = {{"Damage", "1520"}, {"Air time", "2.4 s"}, {"Flips", "3"}, {"Coins", "+85"}};
   for (int i = 0; i < 4; ++i) {
@@ -211,7 +212,7 @@ void BuildHud(DemoHud* hud) {
     value->outlineWidth = 0;
   }
   GameObject* again = ButtonWidget("Again", panel, {0.5f, 0}, {0, 44}, {300, 110}, Color::Hex(0x3DBE5A));
-  Widget("Icon", again, {0, 0.5f}, {22, 0}, {60, 60})->AddComponent<engine::Image>(IconPlay())->raycastTarget = false;
+  Widget("Icon", again, {0, 0.5f}, {22, 0}, {60, 60})->AddComponent<engine::Image>(art::IconPlay())->raycastTarget = false;
   Label(again, "Label", "AGAIN", 50, {0.5f, 0.5f}, {34, 0}, {220, 90});
 }
 

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "content/ArtKit.h"
 #include "platform/render/SpriteRecipe.h"
 
 using engine::Color;
+using engine::FlatLayer;
 using engine::Shape;
 using engine::ShapeKind;
 using engine::ShapeLayer;
@@ -15,12 +17,6 @@ using engine::Vec2;
 
 namespace game::flowart {
 namespace {
-ShapeLayer Flat(Shape s, Color c) {
-  ShapeLayer l;
-  l.shape = std::move(s);
-  l.fill = l.fillBottom = c;
-  return l;
-}
 SpriteRecipe Glyph(Shape s, Color c = Color::White()) {
   return SpriteRecipe::Flat(std::move(s), {64, 64}, c);
 }
@@ -44,13 +40,7 @@ SpriteRef Ribbon(Color color) {
               "flow ribbon");
 }
 
-SpriteRef ButtonFace(Color color) {
-  return Make(SpriteRecipe::Box({120, 120}, color, 30)
-                  .Gradient(engine::Lighter(color, 0.12f), color)
-                  .Outline(4)
-                  .Sliced(40),
-              "flow button");
-}
+SpriteRef ButtonFace(Color color) { return Make(artkit::ButtonRecipe(color), "flow button"); }
 
 SpriteRef Dim() {
   return Make(SpriteRecipe::Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {16, 16}, .radius = 0},
@@ -77,25 +67,25 @@ SpriteRef IconDamage() {
   SpriteRecipe r = SpriteRecipe::Polygon({{0, -26}, {-28, 2}, {-26, 18}, {-14, 26}, {0, 16}, {14, 26}, {26, 18}, {28, 2}},
                                          kRed, 6);
   r.size = {64, 64};
-  r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = {{2, 16}, {-6, 4}, {4, -2}, {-3, -14}, {0, -14}, {8, -2}, {-1, 4}, {5, 16}}},
-             Color::Hex(0xFFF7E6)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{2, 16}, {-6, 4}, {4, -2}, {-3, -14}, {0, -14}, {8, -2}, {-1, 4}, {5, 16}}},
+                  Color::Hex(0xFFF7E6)));
   return Make(r, "flow damage");
 }
 
 SpriteRef IconAir() {
   SpriteRecipe r = SpriteRecipe::Circle(58, Color::Hex(0x5AB4F0));
   r.size = {64, 64};
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .size = {44, 44}}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 8}, .size = {6, 20}, .radius = 3}, kInk));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {7, 0}, .size = {18, 6}, .radius = 3}, kInk));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {44, 44}}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 8}, .size = {6, 20}, .radius = 3}, kInk));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {7, 0}, .size = {18, 6}, .radius = 3}, kInk));
   return Make(r, "flow air");
 }
 
 SpriteRef IconFlip() {
   SpriteRecipe r = SpriteRecipe::Flat(Shape{.kind = ShapeKind::Ring, .size = {50, 50}, .radius = 10, .arcDegrees = 290},
                                       {64, 64}, Color::Hex(0x8E6BE8));
-  r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .center = {-12, 22}, .points = {{-12, 0}, {10, 10}, {10, -10}}},
-             Color::Hex(0x8E6BE8)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .center = {-12, 22}, .points = {{-12, 0}, {10, 10}, {10, -10}}},
+                  Color::Hex(0x8E6BE8)));
   return Make(r, "flow flip");
 }
 
@@ -105,20 +95,20 @@ SpriteRef IconBone() {
   for (Vec2 c : {Vec2{-19, -17}, Vec2{-23, -8}, Vec2{19, 17}, Vec2{23, 8}})
     r.Add(ShapeLayer{.shape = Shape{.kind = ShapeKind::Ellipse, .center = c, .size = {15, 15}},
                      .fill = Color::Hex(0xF4EBDD), .outlinePixels = 2, .outline = Color::Hex(0x8A7E6C)});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {40, 12}, .radius = 6, .rotation = 35}, Color::Hex(0xF4EBDD)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .size = {40, 12}, .radius = 6, .rotation = 35}, Color::Hex(0xF4EBDD)));
   return Make(r, "flow bone");
 }
 
 SpriteRef IconGear() {
   SpriteRecipe r = SpriteRecipe::Polygon(engine::Shapes::Gear(9, 29, 22), Color::Hex(0x9AA3AF), 2);
   r.size = {64, 64};
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .size = {18, 18}}, Color::Hex(0x4B5260)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {18, 18}}, Color::Hex(0x4B5260)));
   return Make(r, "flow gear");
 }
 
 SpriteRef IconPause() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::RoundedBox, .center = {-12, 0}, .size = {15, 46}, .radius = 5});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {12, 0}, .size = {15, 46}, .radius = 5}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {12, 0}, .size = {15, 46}, .radius = 5}, Color::White()));
   return Make(r, "flow pause");
 }
 
@@ -129,20 +119,20 @@ SpriteRef IconPlay() {
 
 SpriteRef IconHome() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Polygon, .center = {0, 10}, .radius = 3, .points = {{-26, 0}, {0, 22}, {26, 0}}});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -10}, .size = {36, 30}, .radius = 4}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -16}, .size = {11, 18}, .radius = 2}, Color(0, 0, 0, 0.35f)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -10}, .size = {36, 30}, .radius = 4}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -16}, .size = {11, 18}, .radius = 2}, Color(0, 0, 0, 0.35f)));
   return Make(r, "flow home");
 }
 
 SpriteRef IconAgain() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Ring, .size = {46, 46}, .radius = 9, .arcDegrees = 290});
-  r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .center = {-10, 20}, .points = {{-12, 0}, {10, 11}, {10, -11}}}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .center = {-10, 20}, .points = {{-12, 0}, {10, 11}, {10, -11}}}, Color::White()));
   return Make(r, "flow again");
 }
 
 SpriteRef IconFilm() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::RoundedBox, .center = {-6, 0}, .size = {38, 32}, .radius = 6});
-  r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .center = {20, 0}, .points = {{-8, 0}, {8, 12}, {8, -12}}}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .center = {20, 0}, .points = {{-8, 0}, {8, 12}, {8, -12}}}, Color::White()));
   return Make(r, "flow film");
 }
 

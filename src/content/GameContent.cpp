@@ -1,8 +1,11 @@
 #include "content/GameContent.h"
 
 #include "content/EffectTemplates.h"
+#include "content/GameMaps.h"
+#include "content/HazardTemplates.h"
 #include "content/HomeScene.h"
 #include "content/MainScene.h"
+#include "content/VehicleBuilder.h"
 #include "launch/PlayerControlManager.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataNode.h"
@@ -94,6 +97,9 @@ void GameContent::Register(engine::Engine& engine) {
       DummyBuilder::Build(root, data.dummy, pose);
     });
   EffectTemplates::Register(engine);
+  HazardTemplates::Register(engine);
+  GameMaps::Register(engine);
+  VehicleBuilder::Register(engine, data.dummy);
 
   // The HUD publishes itself before the launch controller places the first dummy.
   engine.SetExecutionOrder<GUIManager>(-100);

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRecipe.h"
 
 using engine::Color;
+using engine::FlatLayer;
 using engine::Shape;
 using engine::ShapeKind;
 using engine::ShapeLayer;
@@ -16,12 +17,6 @@ using engine::Vec2;
 
 namespace game::homeart {
 namespace {
-ShapeLayer Flat(Shape s, Color c) {
-  ShapeLayer l;
-  l.shape = std::move(s);
-  l.fill = l.fillBottom = c;
-  return l;
-}
 SpriteRecipe Glyph(Shape s, Color c = Color::White()) { return SpriteRecipe::Flat(std::move(s), {64, 64}, c); }
 SpriteRef Make(SpriteRecipe r, const std::string& name) { return Sprite::Create(r.Resolution(1).Named(name)); }
 
@@ -34,35 +29,35 @@ SpriteRef MapPicture(const std::string& feature, Color skyTop, Color skyBottom) 
   SpriteRecipe r = SpriteRecipe::Box(size, skyBottom, 26).Gradient(skyTop, skyBottom).Outline(4, flowart::kInk);
   if (feature == "stairs") {
     // A rooftop, then a flight of steps down to the street.
-    r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {-150, -10}, .size = {80, 210}, .radius = 6},
-               Color::Hex(0xB5624A)));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {-150, -10}, .size = {80, 210}, .radius = 6},
+                    Color::Hex(0xB5624A)));
     for (int i = 0; i < 7; ++i) {
       const float x = -100 + 30.0f * float(i), top = 70 - 24.0f * float(i);
-      r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {x, (top - 115) / 2}, .size = {32, top + 115}, .radius = 2},
-                 engine::Darker(kConcrete, 0.04f * float(i % 2))));
+      r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {x, (top - 115) / 2}, .size = {32, top + 115}, .radius = 2},
+                      engine::Darker(kConcrete, 0.04f * float(i % 2))));
     }
-    r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -108}, .size = {392, 30}, .radius = 10}, kConcrete));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -108}, .size = {392, 30}, .radius = 10}, kConcrete));
   } else if (feature == "canyon") {
     // Two cliffs with a gap and a ramp at the edge.
-    r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = {{-196, -121}, {-196, 10}, {-40, 0}, {-20, -121}}},
-               Color::Hex(0xB8693A)));
-    r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = {{-90, 0}, {-40, 0}, {-40, 28}}}, kWood));
-    r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = {{60, -121}, {80, -20}, {196, -30}, {196, -121}}},
-               Color::Hex(0x9C5530)));
-    r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .center = {120, 80}, .size = {50, 50}}, Color::Hex(0xFFF1C2)));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-196, -121}, {-196, 10}, {-40, 0}, {-20, -121}}},
+                    Color::Hex(0xB8693A)));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-90, 0}, {-40, 0}, {-40, 28}}}, kWood));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{60, -121}, {80, -20}, {196, -30}, {196, -121}}},
+                    Color::Hex(0x9C5530)));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {120, 80}, .size = {50, 50}}, Color::Hex(0xFFF1C2)));
   } else if (feature == "warehouse") {
     // A shed's floor with bounce pads and crates.
-    r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -100}, .size = {392, 46}, .radius = 8},
-               Color::Hex(0x6E6660)));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -100}, .size = {392, 46}, .radius = 8},
+                    Color::Hex(0x6E6660)));
     for (float x : {-110.0f, 40.0f})
-      r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {x, -70}, .size = {70, 16}, .radius = 8},
-                 Color::Hex(0x3DBE5C)));
+      r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {x, -70}, .size = {70, 16}, .radius = 8},
+                      Color::Hex(0x3DBE5C)));
     for (Vec2 c : {Vec2{130, -55}, Vec2{165, -55}, Vec2{148, -20}})
       r.Add(ShapeLayer{.shape = Shape{.kind = ShapeKind::RoundedBox, .center = c, .size = {34, 34}, .radius = 4},
                        .fill = kWood, .fillBottom = kWood, .outlinePixels = 2, .outline = Color::Hex(0x7A4F2A)});
   } else {
-    r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = {{-196, -121}, {-196, 0}, {196, -90}, {196, -121}}},
-               kConcrete));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-196, -121}, {-196, 0}, {196, -90}, {196, -121}}},
+                    kConcrete));
   }
   return Make(r, "home map " + feature);
 }
@@ -83,39 +78,39 @@ SpriteRef Frame() {
 SpriteRef IconSoundOn() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Polygon, .center = {-10, 0}, .radius = 2,
                                .points = {{-14, -9}, {-14, 9}, {-2, 9}, {12, 22}, {12, -22}, {-2, -9}}});
-  r.Add(Flat(Shape{.kind = ShapeKind::Ring, .center = {8, 0}, .size = {26, 26}, .radius = 4, .rotation = -60, .arcDegrees = 120},
-             Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ring, .center = {8, 0}, .size = {46, 46}, .radius = 4, .rotation = -60, .arcDegrees = 120},
-             Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .center = {8, 0}, .size = {26, 26}, .radius = 4, .rotation = -60, .arcDegrees = 120},
+                  Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .center = {8, 0}, .size = {46, 46}, .radius = 4, .rotation = -60, .arcDegrees = 120},
+                  Color::White()));
   return Make(r, "home sound on");
 }
 
 SpriteRef IconSoundOff() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Polygon, .center = {-10, 0}, .radius = 2,
                                .points = {{-14, -9}, {-14, 9}, {-2, 9}, {12, 22}, {12, -22}, {-2, -9}}});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {17, 0}, .size = {26, 6}, .radius = 3, .rotation = 45},
-             flowart::kRed));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {17, 0}, .size = {26, 6}, .radius = 3, .rotation = -45},
-             flowart::kRed));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {17, 0}, .size = {26, 6}, .radius = 3, .rotation = 45},
+                  flowart::kRed));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {17, 0}, .size = {26, 6}, .radius = 3, .rotation = -45},
+                  flowart::kRed));
   return Make(r, "home sound off");
 }
 
 SpriteRef IconMusic() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Ellipse, .center = {-12, -16}, .size = {18, 14}});
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .center = {14, -10}, .size = {18, 14}}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {-4, 4}, .size = {5, 40}, .radius = 2}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {22, 10}, .size = {5, 40}, .radius = 2}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = {{-6, 20}, {-6, 28}, {24, 34}, {24, 26}}}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {14, -10}, .size = {18, 14}}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {-4, 4}, .size = {5, 40}, .radius = 2}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {22, 10}, .size = {5, 40}, .radius = 2}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-6, 20}, {-6, 28}, {24, 34}, {24, 26}}}, Color::White()));
   return Make(r, "home music");
 }
 
 SpriteRef IconTrophy() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Polygon, .center = {0, 8}, .radius = 6,
                                .points = {{-18, 18}, {18, 18}, {12, -8}, {-12, -8}}});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -14}, .size = {7, 14}, .radius = 2}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -24}, .size = {28, 7}, .radius = 3}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ring, .center = {-18, 12}, .size = {18, 18}, .radius = 4}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ring, .center = {18, 12}, .size = {18, 18}, .radius = 4}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -14}, .size = {7, 14}, .radius = 2}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -24}, .size = {28, 7}, .radius = 3}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .center = {-18, 12}, .size = {18, 18}, .radius = 4}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .center = {18, 12}, .size = {18, 18}, .radius = 4}, Color::White()));
   return Make(r, "home trophy");
 }
 
@@ -126,41 +121,41 @@ SpriteRef IconStar() {
 
 SpriteRef IconShare() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Ellipse, .center = {16, 18}, .size = {16, 16}});
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .center = {16, -18}, .size = {16, 16}}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .center = {-16, 0}, .size = {16, 16}}, Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 9}, .size = {36, 5}, .radius = 2, .rotation = 29},
-             Color::White()));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -9}, .size = {36, 5}, .radius = 2, .rotation = -29},
-             Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {16, -18}, .size = {16, 16}}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {-16, 0}, .size = {16, 16}}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 9}, .size = {36, 5}, .radius = 2, .rotation = 29},
+                  Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -9}, .size = {36, 5}, .radius = 2, .rotation = -29},
+                  Color::White()));
   return Make(r, "home share");
 }
 
 SpriteRef IconMore() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::RoundedBox, .center = {-11, 11}, .size = {18, 18}, .radius = 4});
   for (Vec2 c : {Vec2{11, 11}, Vec2{-11, -11}, Vec2{11, -11}})
-    r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = c, .size = {18, 18}, .radius = 4}, Color::White()));
+    r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = c, .size = {18, 18}, .radius = 4}, Color::White()));
   return Make(r, "home more");
 }
 
 SpriteRef IconExit() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::RoundedBox, .size = {44, 8}, .radius = 4, .rotation = 45});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {44, 8}, .radius = 4, .rotation = -45}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .size = {44, 8}, .radius = 4, .rotation = -45}, Color::White()));
   return Make(r, "home exit");
 }
 
 SpriteRef IconLock() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -8}, .size = {40, 32}, .radius = 6},
                          Color::Hex(0xFFD84A));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ring, .center = {0, 10}, .size = {28, 30}, .radius = 6, .arcDegrees = 180},
-             Color::Hex(0xFFD84A)));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .center = {0, -6}, .size = {8, 8}}, flowart::kInk));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .center = {0, 10}, .size = {28, 30}, .radius = 6, .arcDegrees = 180},
+                  Color::Hex(0xFFD84A)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {0, -6}, .size = {8, 8}}, flowart::kInk));
   return Make(r, "home lock");
 }
 
 SpriteRef IconBack() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Polygon, .center = {-8, 0}, .radius = 3,
                                .points = {{-16, 0}, {8, 20}, {8, -20}}});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {10, 0}, .size = {26, 12}, .radius = 4}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {10, 0}, .size = {26, 12}, .radius = 4}, Color::White()));
   return Make(r, "home back");
 }
 

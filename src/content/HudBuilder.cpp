@@ -1,6 +1,7 @@
 #include "content/HudBuilder.h"
 
 #include "content/ContentArt.h"
+#include "content/FlowWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,17 +20,8 @@ const Color kGreen = Color::Hex(0x46C15A);
 const Color kOrange = Color::Hex(0xFF8A1F);
 const Color kBlue = Color::Hex(0x2B8FD6);
 
-GameObject* Widget(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<engine::RectTransform>()->AnchorAt(anchor, offset, size);
-  return go;
-}
-
-GameObject* Filler(const std::string& name, GameObject* parent) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<engine::RectTransform>()->Stretch();
-  return go;
-}
+using flowui::Stretched;
+using flowui::Widget;
 
 engine::Text* Label(GameObject* go, const std::string& text, float size,
                     engine::TextAlign align = engine::TextAlign::MiddleCenter, Color color = Color::White(),
@@ -79,7 +71,7 @@ Hud HudBuilder::Build() {
                        art::IconRestart(), {64, 64});
 
   // Pre-launch panel, bottom left: the pose arrows with the pose's name above them, and the hint.
-  h.panelUIGPL = Filler("PanelUIGPL", h.canvas);
+  h.panelUIGPL = Stretched("PanelUIGPL", h.canvas);
   h.prevPose = MakeButton("btnPrevPose", h.panelUIGPL, {0, 0}, {50, 50}, {150, 150}, art::ButtonFace(kBlue),
                           art::IconArrow(false), {76, 76});
   h.nextPose = MakeButton("btnNextPose", h.panelUIGPL, {0, 0}, {420, 50}, {150, 150}, art::ButtonFace(kBlue),
@@ -97,7 +89,7 @@ Hud HudBuilder::Build() {
   h.powerBar->fillMethod = engine::FillMethod::Horizontal;
   h.powerBar->raycastTarget = false;
   h.powerBar->setFillAmount(0);
-  Filler("frame", bar)->AddComponent<engine::Image>(art::BarFrame())->raycastTarget = false;
+  Stretched("frame", bar)->AddComponent<engine::Image>(art::BarFrame())->raycastTarget = false;
 
   // Countdown, centre; the HUD shows it by enabling the text.
   h.countdown = Label(Widget("txtCountdown", h.canvas, {0.5f, 0.5f}, {0, -30}, {500, 320}), "3", 240,

@@ -6,12 +6,17 @@
 #include "content/ContentArt.h"
 #include "content/EffectTemplates.h"
 #include "content/GameContent.h"
+#include "content/GameMaps.h"
 #include "content/HudBuilder.h"
 #include "content/LongLivedManagers.h"
+#include "content/MapPreviewBuilder.h"
 #include "content/MissionBannerBuilder.h"
 #include "content/PausePanelBuilder.h"
 #include "content/ResultsPanelBuilder.h"
 #include "content/PoseLabel.h"
+#include "content/VehicleBuilder.h"
+#include "content/VehicleShopBuilder.h"
+#include "vehicles/VehiclesManager.h"
 #include "hazards/CreateObjectPooling.h"
 #include "hazards/DustManager.h"
 #include "hazards/FireworkScript.h"
@@ -150,9 +155,7 @@ void MainScene::Build(engine::Scene&) {
   // A dummy's own parts pass through each other: its limbs overlap in the side view.
   if (player >= 0) engine::Physics2D::IgnoreLayerCollision(player, player, true);
 
-  // Map and markers.
-  GameObject* mapRoot = GameObject::Create("Map");
-  MapBuilder::Build(*mapRoot, map);
+  // Launch markers (the map itself comes from the map loader, with the camera preview, below).
   GameObject* markers = GameObject::Create("LaunchMarkers");
   std::vector<PoseType> poses;
   for (const PoseDef& pose : data.poses)
@@ -221,10 +224,13 @@ void MainScene::Build(engine::Scene&) {
   control->btnReset = &hud.reset->gameObject();
   control->cameraFollow = follow;
   control->POSE = poses;
+  control->vehiclesManager = VehicleBuilder::BuildCatalogue(*managers, map, first);
   GameObject* transPlay = GameObject::Create("transPlay", launchObject);
   transPlay->transform().setPosition(Vec3(first));
   control->transPlay = transPlay;
   hud.reset->gameObject().SetActive(false);
+  MapPreviewParts preview = MapPreviewBuilder::Build(*cameraObject, *camera, follow, *hud.canvas, GameMaps::Templates());
+  control->btnView = &preview.view->gameObject();
 
   gui->panelUIGPL = hud.panelUIGPL;
   gui->txtCountdown = hud.countdown;
@@ -234,6 +240,7 @@ void MainScene::Build(engine::Scene&) {
   gui->scoreEndGame = results.panel;
   gui->missionControl = mission.control;
   gui->panelPause = pause.panel;
+  VehicleShopBuilder::Build(*hud.canvas, *hud.panelUIGPL, *gui);
   gui->fireWork = camera->gameObject().FindChild("Firework")->GetComponent<FireworkScript>();
 
   auto* label = hud.poseName->gameObject().AddComponent<PoseLabel>();

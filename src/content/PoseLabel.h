@@ -1,5 +1,6 @@
 #pragma once
-// Shows the name of the pose the launch controller has chosen, between the pose arrows.
+// Shows the name of the pose the launch controller has chosen (or, riding, the rider's seat),
+// between the pose arrows.
 #include <string>
 #include <vector>
 

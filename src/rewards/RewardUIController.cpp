@@ -12,8 +12,8 @@
 
 namespace game {
 
-RewardUIEvent RewardUIController::RewardUIOpened;
-RewardUIEvent RewardUIController::RewardUIClosed;
+engine::Event<> RewardUIController::RewardUIOpened;
+engine::Event<> RewardUIController::RewardUIClosed;
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& g, bool shown) {

@@ -9,17 +9,17 @@
 // pays its amount at that moment instead of losing it, and frees the pop-up for the next one.
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
-#include "rewards/RewardUIEvent.h"
 
 namespace game {
 
 class RewardUIController : public engine::Component {
  public:
-  static RewardUIEvent RewardUIOpened;  // a reveal starts
-  static RewardUIEvent RewardUIClosed;  // the pop-up closed
+  static engine::Event<> RewardUIOpened;  // a reveal starts
+  static engine::Event<> RewardUIClosed;  // the pop-up closed
 
   engine::Ref<engine::GameObject> animatedGiftBox;
   engine::Ref<engine::GameObject> congratsText;

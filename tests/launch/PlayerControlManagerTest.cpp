@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LaunchScene.h"
+#include "vehicles/VehiclesCreatePlayer.h"
 #include "vehicles/VehiclesManager.h"
 #include "vehicles/VehiclesMovement.h"
 
@@ -134,8 +135,12 @@ struct RecordingVehicle : game::VehiclesMovement {
 TEST(Riding, ArrowsGoToTheVehicleAndTheLaunchDrivesIt) {
   LaunchScene s(2);
   s.e.RegisterTemplate("Cart", [](engine::GameObject& root) { root.AddComponent<RecordingVehicle>(); });
-  auto* catalogue = engine::GameObject::Create("Vehicles")->AddComponent<game::VehiclesManager>();
-  catalogue->vehiclePref = "Cart";
+  engine::GameObject* vehicles = engine::GameObject::Create("Vehicles");
+  auto* spawner = vehicles->AddComponent<game::VehiclesCreatePlayer>();
+  spawner->_PlayerPref = {"Cart"};
+  spawner->posSpawn = {engine::GameObject::Create("cart start", vehicles)};
+  auto* catalogue = vehicles->AddComponent<game::VehiclesManager>();
+  catalogue->vehicles_ = spawner;
   s.control->vehiclesManager = catalogue;
   engine::Ref<game::PlayerMovement> onFoot = s.dummy();
   s.control->isVehicles = true;

@@ -5,15 +5,13 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "RewardsScene.h"
 #include "rewards/TimeSpan.h"
+#include "support/LocalHttpsServer.h"
 
-namespace fs = std::filesystem;
 using namespace rewardstest;
 using game::TimeManager;
 using game::TimeSpan;
@@ -140,49 +138,18 @@ TEST(TimeManager, TheEndpointIsTheHttpsBaseAddressFollowedByTimespan) {
 
 // ---- through a real HTTPS server -------------------------------------------------------------
 
-bool MakeCertificates(const fs::path& dir) {
-  std::string d = dir.string();
-  std::string script =
-      "cd '" + d + "' && "
-      "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
-      "-subj '/CN=Wobblix Rewards Test CA' -addext 'basicConstraints=critical,CA:TRUE' "
-      "-addext 'keyUsage=critical,keyCertSign,cRLSign' && "
-      "openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr -subj '/CN=localhost' && "
-      "printf 'basicConstraints=CA:FALSE\\nkeyUsage=critical,digitalSignature,keyEncipherment\\n"
-      "extendedKeyUsage=serverAuth\\nsubjectAltName=DNS:localhost,IP:127.0.0.1\\n' > server.ext && "
-      "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem "
-      "-days 2 -extfile server.ext";
-  return std::system(("(" + script + ") >'" + d + "/openssl.log' 2>&1").c_str()) == 0;
-}
-
 class TimeServerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("wobblix-timeserver-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    ASSERT_TRUE(MakeCertificates(dir_)) << "openssl failed, see " << (dir_ / "openssl.log");
-    server_ = std::make_unique<httplib::SSLServer>((dir_ / "server.pem").c_str(), (dir_ / "server.key").c_str());
-    ASSERT_TRUE(server_->is_valid());
-    server_->Get("/timespan.php", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("2019-03-07/14:05:09", "text/plain");
+    server_.Start([](httplib::SSLServer& s) {
+      s.Get("/timespan.php", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("2019-03-07/14:05:09", "text/plain");
+      });
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    thread_ = std::thread([] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  static void TearDownTestSuite() {
-    if (server_) server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  static std::string Base() { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
-  static inline fs::path dir_;
-  static inline std::unique_ptr<httplib::SSLServer> server_;
-  static inline std::thread thread_;
-  static inline int port_ = 0;
+  static void TearDownTestSuite() { server_.Stop(); }
+  static std::string Base() { return server_.Url("/"); }
+  static inline testsupport::LocalHttpsServer server_;
 };
 
 TEST_F(TimeServerTest, FetchesOverVerifiedHttpsAndRefusesAnUntrustedServer) {
@@ -190,7 +157,7 @@ TEST_F(TimeServerTest, FetchesOverVerifiedHttpsAndRefusesAnUntrustedServer) {
     std::vector<std::string> lines;
     Debug::SetSink([&](std::string_view l) { lines.emplace_back(l); });
     HttpSettings settings;
-    settings.extraCaFile = trusted ? (dir_ / "ca.pem").string() : "";
+    settings.extraCaFile = trusted ? server_.CaFile() : "";
     settings.timeoutSeconds = 5;
     Engine e;
     Services::Install(e);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneParts.h"
 #include "content/HomeScene.h"
 #include "content/LongLivedManagers.h"
 #include "content/MissionBannerBuilder.h"
@@ -20,12 +21,10 @@
 #include "menu/SoundScript.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/fx/ParticleSystem.h"
 #include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
@@ -125,20 +124,8 @@ struct FlowScene {
     btnReset = GameObject::Create("Reset", canvas);
     GameObject* eject = GameObject::Create("Eject", canvas);
 
-    GameObject* fx = GameObject::Create("Firework");
-    firework = fx->AddComponent<game::FireworkScript>();
-    firework->fireWork = GameObject::Create("Sparks", fx)->AddComponent<ParticleSystem>();
-    firework->FireworkObj = fx;
-
-    GameObject* audio = GameObject::Create("Sound");
-    sound = audio->AddComponent<game::SoundScript>();
-    for (int i = 0; i < 4; ++i)
-      sound->ads[i] = GameObject::Create("ch" + std::to_string(i), audio)->AddComponent<AudioSource>();
-    sound->adBG = GameObject::Create("music", audio)->AddComponent<AudioSource>();
-    sound->adBGFinish = GameObject::Create("results music", audio)->AddComponent<AudioSource>();
-    auto loop = AudioClip::FromFloats("loop", std::vector<float>(AudioClip::kSampleRate, 0.2f), true);
-    sound->adBG->clip = loop;
-    sound->adBGFinish->clip = loop;
+    firework = scoring_test::AddFirework();
+    sound = scoring_test::AddSound();
     sound->SuccesSound = AudioClip::FromFloats("success", std::vector<float>(4410, 0.2f));
 
     control = GameObject::Create("Control")->AddComponent<game::PlayerControlManager>();
@@ -166,12 +153,7 @@ struct FlowScene {
     score->_scoreUI = results.panel;
     score->txtScore = txtScore;
     score->txtBestScore = txtBest;
-    score->CoinEarned = {0, 0, 0};
-    score->DamageScore = {0, 0, 1};
-    score->AirTimeScore = {100, 0, 2};
-    score->BoneBreakingScore = {50, 0, 3};
-    score->FlipScore = {200, 0, 4};
-    score->VehicleBreakingScore = {150, 0, 5};
+    scoring_test::SetResultLines(*score);
   }
 
   game::DataManager& data() { return *game::DataManager::Instance; }

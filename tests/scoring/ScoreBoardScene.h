@@ -3,16 +3,15 @@
 // the coin counter, the countdown, the eject button, the fireworks and the in-game sound.
 #include <string>
 
+#include "SceneParts.h"
 #include "hazards/FireworkScript.h"
 #include "launch/BadLogic.h"
 #include "launch/CoinManager.h"
 #include "launch/PlayerControlManager.h"
 #include "menu/SoundScript.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/fx/ParticleSystem.h"
 #include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/ui/Text.h"
 #include "scoring/GUIManager.h"
@@ -69,20 +68,8 @@ struct ScoreBoardScene {
       panel->TEXTS.emplace_back(lines[i]);
     }
 
-    GameObject* fx = GameObject::Create("Firework");
-    firework = fx->AddComponent<game::FireworkScript>();
-    firework->fireWork = GameObject::Create("Sparks", fx)->AddComponent<ParticleSystem>();
-    firework->FireworkObj = fx;
-
-    GameObject* audio = GameObject::Create("Sound");
-    sound = audio->AddComponent<game::SoundScript>();
-    for (int i = 0; i < 4; ++i)
-      sound->ads[i] = GameObject::Create("ch" + std::to_string(i), audio)->AddComponent<AudioSource>();
-    auto loop = AudioClip::FromFloats("loop", std::vector<float>(AudioClip::kSampleRate, 0.2f), true);
-    sound->adBG = GameObject::Create("music", audio)->AddComponent<AudioSource>();
-    sound->adBG->clip = loop;
-    sound->adBGFinish = GameObject::Create("results music", audio)->AddComponent<AudioSource>();
-    sound->adBGFinish->clip = loop;
+    firework = AddFirework();
+    sound = AddSound();
     sound->clipFireWork = AudioClip::FromFloats("firework", std::vector<float>(4410, 0.2f));
 
     control = GameObject::Create("Control")->AddComponent<game::PlayerControlManager>();
@@ -100,13 +87,7 @@ struct ScoreBoardScene {
     score->_scoreUI = panel;
     score->txtScore = txtScore;
     score->txtBestScore = txtBest;
-    // Coins on line 0, then damage, air time, bones, flips, vehicle parts.
-    score->CoinEarned = {0, 0, 0};
-    score->DamageScore = {0, 0, 1};
-    score->AirTimeScore = {100, 0, 2};
-    score->BoneBreakingScore = {50, 0, 3};
-    score->FlipScore = {200, 0, 4};
-    score->VehicleBreakingScore = {150, 0, 5};
+    SetResultLines(*score);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 using engine::Color;
+using engine::FlatLayer;
 using engine::Shape;
 using engine::ShapeKind;
 using engine::ShapeLayer;
@@ -18,13 +19,6 @@ namespace {
 const Color kDummyYellow = Color::Hex(0xFFD21F);
 const Color kJointBlack = Color::Hex(0x1C1C1C);
 const Color kWood = Color::Hex(0xB07A45);
-
-ShapeLayer Flat(Shape s, Color c) {
-  ShapeLayer l;
-  l.shape = std::move(s);
-  l.fill = l.fillBottom = c;
-  return l;
-}
 }  // namespace
 
 SpriteRef Sky() {
@@ -58,16 +52,16 @@ SpriteRef CityBlock(float width, float height) {
                                       {width, height}, Color::Hex(0xA9CBE0));
   for (float y = height / 2 - 0.45f; y > -height / 2 + 0.4f; y -= 0.6f)
     for (float x = -width / 2 + 0.35f; x < width / 2 - 0.2f; x += 0.5f)
-      r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {x, y}, .size = {0.22f, 0.3f}, .radius = 0.04f},
-                 Color::Hex(0xC4DDEC)));
+      r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {x, y}, .size = {0.22f, 0.3f}, .radius = 0.04f},
+                      Color::Hex(0xC4DDEC)));
   return Sprite::Create(r.Resolution(40).Named("city"));
 }
 
 SpriteRef Ground(float width) {
   SpriteRecipe r = SpriteRecipe::Box({width, 3.0f}, Color::Hex(0x9A918A), 0.3f)
                        .Gradient(Color::Hex(0xA39A92), Color::Hex(0x6E6660));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 1.36f}, .size = {width - 0.14f, 0.2f}, .radius = 0.1f},
-             Color::Hex(0x5F5852)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 1.36f}, .size = {width - 0.14f, 0.2f}, .radius = 0.1f},
+                  Color::Hex(0x5F5852)));
   return Sprite::Create(r.Resolution(40).Named("ground"));
 }
 
@@ -80,23 +74,23 @@ SpriteRef Ramp() {
 
 SpriteRef Crate() {
   SpriteRecipe r = SpriteRecipe::Box({1, 1}, kWood).Gradient(Color::Hex(0xC98D55), Color::Hex(0x8E5E33));
-  ShapeLayer inner = Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {0.64f, 0.64f}, .radius = 0.08f},
-                          Color(0, 0, 0, 0));
+  ShapeLayer inner = FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .size = {0.64f, 0.64f}, .radius = 0.08f},
+                               Color(0, 0, 0, 0));
   inner.outlinePixels = 4;
   inner.outline = Color::Hex(0x7A4F2A);
   r.Add(inner);
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {0.86f, 0.1f}, .radius = 0.05f, .rotation = 45},
-             Color::Hex(0x7A4F2A)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .size = {0.86f, 0.1f}, .radius = 0.05f, .rotation = 45},
+                  Color::Hex(0x7A4F2A)));
   return Sprite::Create(r.Named("crate"));
 }
 
 SpriteRef ExplosiveCrate() {
   SpriteRecipe r = SpriteRecipe::Box({1, 1}, Color::Hex(0xE8402F)).Gradient(Color::Hex(0xF25A3A), Color::Hex(0xC42A22));
-  r.Add(Flat(Shape{.kind = ShapeKind::Polygon, .points = engine::Shapes::RegularPolygon(3, 0.32f)},
-             Color::Hex(0xFFD21F)));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 0.02f}, .size = {0.07f, 0.2f}, .radius = 0.03f},
-             kJointBlack));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .center = {0, -0.14f}, .size = {0.07f, 0.07f}}, kJointBlack));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = engine::Shapes::RegularPolygon(3, 0.32f)},
+                  Color::Hex(0xFFD21F)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, 0.02f}, .size = {0.07f, 0.2f}, .radius = 0.03f},
+                  kJointBlack));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {0, -0.14f}, .size = {0.07f, 0.07f}}, kJointBlack));
   return Sprite::Create(r.Named("explosive crate"));
 }
 
@@ -164,10 +158,10 @@ SpriteRef DummyJoint() {
 SpriteRef CarBody() {
   SpriteRecipe r = SpriteRecipe::Box({3.0f, 0.9f}, Color::Hex(0xE8402F), 0.3f)
                        .Gradient(Color::Hex(0xF4604A), Color::Hex(0xC42A22));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {-1.1f, 0.05f}, .size = {0.5f, 0.22f}, .radius = 0.1f},
-             Color::Hex(0xFFE9A0)));
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {0.3f, -0.05f}, .size = {2.2f, 0.08f}, .radius = 0.04f},
-             Color::Hex(0xA82218)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {-1.1f, 0.05f}, .size = {0.5f, 0.22f}, .radius = 0.1f},
+                  Color::Hex(0xFFE9A0)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0.3f, -0.05f}, .size = {2.2f, 0.08f}, .radius = 0.04f},
+                  Color::Hex(0xA82218)));
   return Sprite::Create(r.Named("car"));
 }
 
@@ -175,36 +169,8 @@ SpriteRef Wheel() {
   SpriteRecipe r = SpriteRecipe::Circle(0.8f, Color::Hex(0x2A2A2E)).Highlight(0.2f);
   r.Add(ShapeLayer{.shape = Shape{.kind = ShapeKind::Ellipse, .size = {0.4f, 0.4f}},
                    .fill = Color::Hex(0xC9CED4), .outlinePixels = 3, .outline = Color::Hex(0x7E848B)});
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {0.36f, 0.06f}, .radius = 0.03f}, Color::Hex(0x7E848B)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .size = {0.36f, 0.06f}, .radius = 0.03f}, Color::Hex(0x7E848B)));
   return Sprite::Create(r.Named("wheel"));
-}
-
-SpriteRef ButtonFace(Color color) {
-  return Sprite::Create(SpriteRecipe::Box({120, 120}, color, 30)
-                            .Gradient(Lighter(color, 0.12f), color)
-                            .Outline(4)
-                            .Sliced(40)
-                            .Resolution(1)
-                            .Named("button"));
-}
-
-SpriteRef Panel() {
-  return Sprite::Create(SpriteRecipe::Box({160, 160}, Color::Hex(0xFFF7E6), 36)
-                            .Gradient(Color::Hex(0xFFFFFF), Color::Hex(0xF2E6CF))
-                            .Outline(6, Color::Hex(0x3B3F4A))
-                            .Highlight(0)
-                            .Sliced(50)
-                            .Resolution(1)
-                            .Named("panel"));
-}
-
-SpriteRef Pill() {
-  return Sprite::Create(SpriteRecipe::Capsule({120, 80}, Color(0.1f, 0.12f, 0.16f, 0.55f))
-                            .Outline(0)
-                            .Highlight(0)
-                            .Sliced(39)
-                            .Resolution(1)
-                            .Named("pill"));
 }
 
 SpriteRef BarFrame() {
@@ -227,29 +193,15 @@ SpriteRef BarFill() {
 SpriteRef IconPause() {
   SpriteRecipe r = SpriteRecipe::Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {-14, 0}, .size = {16, 52}, .radius = 5},
                                       {64, 64}, Color::White());
-  r.Add(Flat(Shape{.kind = ShapeKind::RoundedBox, .center = {14, 0}, .size = {16, 52}, .radius = 5}, Color::White()));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {14, 0}, .size = {16, 52}, .radius = 5}, Color::White()));
   return Sprite::Create(r.Resolution(1).Named("icon pause"));
 }
 
 SpriteRef IconEye() {
   SpriteRecipe r = SpriteRecipe::Flat(Shape{.kind = ShapeKind::Ellipse, .size = {60, 36}}, {64, 64}, Color::White());
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .size = {24, 24}}, Color::Hex(0x2B6FD6)));
-  r.Add(Flat(Shape{.kind = ShapeKind::Ellipse, .size = {10, 10}}, Color::Hex(0x101010)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {24, 24}}, Color::Hex(0x2B6FD6)));
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {10, 10}}, Color::Hex(0x101010)));
   return Sprite::Create(r.Resolution(1).Named("icon eye"));
-}
-
-SpriteRef IconPlay() {
-  return Sprite::Create(SpriteRecipe::Flat(Shape{.kind = ShapeKind::Polygon, .radius = 4,
-                                                 .points = {{-16, -24}, {24, 0}, {-16, 24}}},
-                                           {64, 64}, Color::White())
-                            .Resolution(1)
-                            .Named("icon play"));
-}
-
-SpriteRef IconCoin() {
-  SpriteRecipe r = SpriteRecipe::Circle(60, Color::Hex(0xFFC21A)).Gradient(Color::Hex(0xFFD84A), Color::Hex(0xE9A300));
-  r.Add(ShapeLayer{.shape = Shape{.kind = ShapeKind::Ring, .size = {42, 42}, .radius = 5}, .fill = Color::Hex(0xFFF1A8)});
-  return Sprite::Create(r.Resolution(1).Named("icon coin"));
 }
 
 SpriteRef TimerRing() {

@@ -27,16 +27,12 @@ engine::SpriteRef DummyJoint();
 engine::SpriteRef CarBody();
 engine::SpriteRef Wheel();
 
-// Widgets (canvas units).
-engine::SpriteRef ButtonFace(engine::Color color);
-engine::SpriteRef Panel();
-engine::SpriteRef Pill();
+// Widgets (canvas units); the button face, panel, pill, play and coin icons are the game's own
+// (ContentArt).
 engine::SpriteRef BarFrame();
 engine::SpriteRef BarFill();
 engine::SpriteRef IconPause();
 engine::SpriteRef IconEye();
-engine::SpriteRef IconPlay();
-engine::SpriteRef IconCoin();
 engine::SpriteRef TimerRing();
 
 }  // namespace game::demo

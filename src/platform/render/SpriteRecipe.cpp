@@ -35,6 +35,13 @@ void Append(std::string& out, Vec2 v) { Append(out, v.x); Append(out, v.y); }
 void Append(std::string& out, Color c) { Append(out, c.r); Append(out, c.g); Append(out, c.b); Append(out, c.a); }
 }  // namespace
 
+ShapeLayer FlatLayer(Shape shape, Color fill) {
+  ShapeLayer l;
+  l.shape = std::move(shape);
+  l.fill = l.fillBottom = fill;
+  return l;
+}
+
 Color Darker(Color c, float amount) {
   float k = 1.0f - Mathf::Clamp01(amount);
   return {c.r * k, c.g * k, c.b * k, c.a};
@@ -71,10 +78,7 @@ SpriteRecipe SpriteRecipe::Ring(float diameter, float thickness, Color fill) {
   return WithBase({diameter, diameter}, HouseLayer(s, fill), "ring");
 }
 SpriteRecipe SpriteRecipe::Flat(Shape shape, Vec2 size, Color fill) {
-  ShapeLayer l;
-  l.shape = std::move(shape);
-  l.fill = l.fillBottom = fill;
-  return WithBase(size, std::move(l), "flat");
+  return WithBase(size, FlatLayer(std::move(shape), fill), "flat");
 }
 
 SpriteRecipe& SpriteRecipe::Gradient(Color top, Color bottom) {

@@ -79,6 +79,10 @@ struct SpriteRecipe {
   std::string Key() const;
 };
 
+// A layer of one plain colour, with no outline nor highlight: the marks and glyphs painted over
+// a base.
+ShapeLayer FlatLayer(Shape shape, Color fill);
+
 // Corner lists for common polygons (units, around the origin).
 namespace Shapes {
 std::vector<Vec2> RegularPolygon(int corners, float radius, float rotationDegrees = 90);

@@ -3,8 +3,9 @@
 // Invoke works on a copy, so a listener may add or remove listeners, or destroy the button.
 #include <functional>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -15,21 +16,16 @@ class UIEvent {
  public:
   using Listener = std::function<void()>;
 
-  int AddListener(Listener listener);
+  int AddListener(Listener listener) { return listeners_.Add(std::move(listener)); }
   // Calls the operation registered under `operation` on the component, while it lives.
   int AddOperation(Component* target, std::string operation);
-  void RemoveListener(int id);
-  void RemoveAllListeners();
-  void Invoke() const;
-  size_t listenerCount() const { return listeners_.size(); }
+  void RemoveListener(int id) { listeners_.Remove(id); }
+  void RemoveAllListeners() { listeners_.Clear(); }
+  void Invoke() const { listeners_.Invoke(); }
+  size_t listenerCount() const { return listeners_.handlerCount(); }
 
  private:
-  struct Entry {
-    int id;
-    Listener call;
-  };
-  std::vector<Entry> listeners_;
-  int nextId_ = 1;
+  Event<> listeners_;
 };
 
 }  // namespace engine

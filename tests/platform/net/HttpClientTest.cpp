@@ -4,8 +4,6 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,66 +13,34 @@
 #include "platform/core/Engine.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/net/HttpClient.h"
+#include "support/LocalHttpsServer.h"
 
-namespace fs = std::filesystem;
 using engine::HttpClient;
 using engine::HttpResponse;
 
 namespace {
 
-// The throwaway CA and a server certificate for localhost and 127.0.0.1, made with openssl.
-bool MakeCertificates(const fs::path& dir) {
-  std::string d = dir.string();
-  std::string script =
-      "cd '" + d + "' && "
-      "openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
-      "-subj '/CN=Wobblix Test CA' -addext 'basicConstraints=critical,CA:TRUE' "
-      "-addext 'keyUsage=critical,keyCertSign,cRLSign' && "
-      "openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr -subj '/CN=localhost' && "
-      "printf 'basicConstraints=CA:FALSE\\nkeyUsage=critical,digitalSignature,keyEncipherment\\n"
-      "extendedKeyUsage=serverAuth\\nsubjectAltName=DNS:localhost,IP:127.0.0.1\\n' > server.ext && "
-      "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem "
-      "-days 2 -extfile server.ext";
-  return std::system(("(" + script + ") >'" + d + "/openssl.log' 2>&1").c_str()) == 0;
-}
-
 class HttpsServerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("wobblix-https-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    ASSERT_TRUE(MakeCertificates(dir_)) << "openssl failed, see " << (dir_ / "openssl.log");
-    server_ = std::make_unique<httplib::SSLServer>((dir_ / "server.pem").c_str(),
-                                                   (dir_ / "server.key").c_str());
-    ASSERT_TRUE(server_->is_valid());
-    server_->Get("/timespan.php", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("2019-03-07/14:05:09", "text/plain");
+    server_.Start([](httplib::SSLServer& s) {
+      s.Get("/timespan.php", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("2019-03-07/14:05:09", "text/plain");
+      });
+      s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("not here", "text/plain");
+      });
+      s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        res.set_content("late", "text/plain");
+      });
     });
-    server_->Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 404;
-      res.set_content("not here", "text/plain");
-    });
-    server_->Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-      res.set_content("late", "text/plain");
-    });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    thread_ = std::thread([] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  static void TearDownTestSuite() {
-    if (server_) server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  static void TearDownTestSuite() { server_.Stop(); }
 
-  static std::string Url(const std::string& path) {
-    return "https://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  static std::string CaFile() { return (dir_ / "ca.pem").string(); }
+  static std::string Url(const std::string& path) { return server_.Url(path); }
+  static std::string CaFile() { return server_.CaFile(); }
 
   // Frames on the simulated clock, with a little real time between them for the network.
   static bool RunUntil(engine::Engine& e, const std::function<bool()>& done) {
@@ -96,10 +62,7 @@ class HttpsServerTest : public ::testing::Test {
     return got;
   }
 
-  static inline fs::path dir_;
-  static inline std::unique_ptr<httplib::SSLServer> server_;
-  static inline std::thread thread_;
-  static inline int port_ = 0;
+  static inline testsupport::LocalHttpsServer server_;
 };
 
 // A sequence that awaits one GET, as the server-time fetch does.
