@@ -1,8 +1,8 @@
 // Real pictures of the game scene "Main", drawn offscreen with the software renderer: the HUD
 // with the mission banner down, the HUD once the banner has gone up, and the pause panel pressed
-// open. Set WOBBLIX_SCREENSHOT_DIR to keep them (to look at); otherwise only their saving is
-// checked. The results panel is pictured from the command line (wobblix --autoplay
-// --double-coins --screenshot), where the autoplay brings it up.
+// open, its veil over every launch-screen button. Set WOBBLIX_SCREENSHOT_DIR to keep them (to
+// look at); otherwise only their saving is checked. The results panel is pictured from the
+// command line (wobblix --autoplay --double-coins --screenshot), where the autoplay brings it up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,6 +63,10 @@ TEST(MainPictures, TheHudTheMissionBannerAndThePausePanel) {
   eng->RunFrames(10);
   EXPECT_TRUE(hud->FindChild("PausePanel")->activeInHierarchy());
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  // The veil covers the launch screen, the map preview's button included.
+  engine::GameObject* view = hud->FindChild("btnZoomOut");
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(engine::TapWidget(*eng, *view));
   EXPECT_TRUE(save("main-pause.png"));
 }
 
