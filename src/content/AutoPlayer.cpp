@@ -193,12 +193,12 @@ float AutoPlayer::Launch() {
 }
 
 bool AutoPlayer::WatchAdvertisement() {
-  // The card comes up within a frame of the request; the stand-ins show none.
+  // The card opens on the press that asked for it; the stand-ins show none.
   auto closeButton = [] {
     engine::GameObject* card = engine::GameObject::Find(engine::WidgetAdCardView::kRootName);
     return card ? card->FindChild("Card/CloseButton") : nullptr;
   };
-  if (!engine_.RunUntil([&] { return closeButton() != nullptr; }, 30)) return false;
+  if (!closeButton()) return false;
   // CLOSE can be pressed once the countdown has run out; the skip button is left alone.
   for (int64_t frame = 0; frame < 60 * 600; ++frame) {
     engine::GameObject* close = closeButton();
@@ -315,7 +315,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
     }
     engine::GameObject* again = Widget("Results/Card/Again");
     if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");
-    WatchAdvertisement();  // every few games Again shows an interstitial
+    WatchAdvertisement();  // every fifth Again shows an interstitial
   }
   out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return ended;

@@ -2,7 +2,9 @@
 // Plays the game scene by itself, the way a player would: it taps the pose arrows until the
 // chosen pose stands at the marker, presses the launch button, holds it until the power bar
 // shows the wanted charge, lets go, waits for the dummy to come to rest, reads the results panel
-// and taps Again. Used for watching, testing and measuring (wobblix --autoplay).
+// (and, when asked, doubles the coins by watching the rewarded advertisement) and taps Again,
+// closing the advertisement card whenever one comes up. Used for watching, testing and
+// measuring (wobblix --autoplay).
 #include <array>
 #include <cstdint>
 #include <string>
