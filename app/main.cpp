@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   std::string sceneName;  // the start menu, or the game scene when a map is named
   std::string rendererName;
   bool autoplay = false;
+  bool doubleCoins = false;
   int pose = 0;
   double ratio = 1.0;
   int games = 1;
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
   app.add_option("--scene", sceneName, "Scene to open");
   app.add_option("--renderer", rendererName, "SDL renderer of the window (e.g. software, opengl)");
   app.add_flag("--autoplay", autoplay, "Play games by itself and print one line of JSON per game");
+  app.add_flag("--double-coins", doubleCoins,
+               "Autoplay: double the coins of each scored game by watching the rewarded advertisement")
+      ->needs("--autoplay");
   auto* poseOpt = app.add_option("--pose", pose, "Autoplay: the launch pose (0 is the first)");
   auto* ratioOpt = app.add_option("--ratio", ratio, "Autoplay: the charge of the power bar at release, 0 to 1");
   auto* gamesOpt = app.add_option("--games", games, "Autoplay: how many games to play (default 1)");
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
   config.renderer = rendererName;
   config.soundDevice = !headless;
   config.localServices = !autoplay;
+  config.localAds = autoplay && doubleCoins;  // the advertisement card, watched to its end
   // Headless games draw nothing unless a picture is wanted (the widgets still know the screen).
   config.drawing = screenshot || !autoplay;
   auto eng = game::GameApp::CreateEngine(config);
@@ -183,6 +188,7 @@ int main(int argc, char** argv) {
       player.lingerSeconds = 2.5f;
       player.lookSeconds = 1.0f;
     }
+    player.doubleCoins = doubleCoins;
     for (int g = 0; g < games && status == 0 && !eng->quitRequested(); ++g) {
       game::AutoplayResult result;
       if (!player.PlayGame(result)) status = 1;

@@ -14,11 +14,17 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/services/WidgetAdCardView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetPointer.h"
+#include "scoring/GUIManager.h"
+#include "scoring/MissionControl.h"
 #include "scoring/NumberText.h"
+#include "scoring/ScoreEndGame.h"
 #include "scoring/ScoreManager.h"
+#include "services/LeaderboardController.h"
 
 namespace game {
 
@@ -80,7 +86,26 @@ std::string AutoplayResult::ToJson() const {
   key("total"); o += std::to_string(total);
   key("coinsEarned"); o += std::to_string(coinsEarned);
   key("coinBalance"); o += std::to_string(coinBalance);
+  key("doubled"); o += doubled ? "true" : "false";
   key("bestScore"); o += std::to_string(bestScore);
+  key("mission");
+  o += "{\"kind\": ";
+  AppendString(o, MissionControl::KindName(mission.kind));
+  o += ", \"target\": " + std::to_string(mission.target);
+  o += ", \"progress\": " + std::to_string(mission.progress);
+  o += mission.completed ? ", \"completed\": true" : ", \"completed\": false";
+  o += ", \"reward\": " + std::to_string(mission.reward);
+  o += ", \"description\": ";
+  AppendString(o, mission.description);
+  o += '}';
+  key("achievements");
+  o += '[';
+  for (size_t i = 0; i < achievements.size(); ++i) {
+    if (i) o += ", ";
+    AppendString(o, achievements[i]);
+  }
+  o += ']';
+  key("signedIn"); o += signedIn ? "true" : "false";
   key("airTime"); o += Number(airTime);
   key("bones"); o += std::to_string(bones);
   key("flips"); o += std::to_string(flips);
@@ -167,6 +192,47 @@ float AutoPlayer::Launch() {
   return c->isVehicles ? ChargeShown(c) : (c->playerMovement ? c->playerMovement->ratio : 0.0f);
 }
 
+bool AutoPlayer::WatchAdvertisement() {
+  // The card opens on the press that asked for it; the stand-ins show none.
+  auto closeButton = [] {
+    engine::GameObject* card = engine::GameObject::Find(engine::WidgetAdCardView::kRootName);
+    return card ? card->FindChild("Card/CloseButton") : nullptr;
+  };
+  if (!closeButton()) return false;
+  // CLOSE can be pressed once the countdown has run out; the skip button is left alone.
+  for (int64_t frame = 0; frame < 60 * 600; ++frame) {
+    engine::GameObject* close = closeButton();
+    if (!close) return false;  // closed by someone else
+    engine::Button* b = close->GetComponent<engine::Button>();
+    if (b && b->interactable && close->activeInHierarchy() && engine::TapWidget(engine_, *close)) return true;
+    engine_.RunFrame();
+  }
+  engine::Debug::Log("autoplay: the advertisement could never be closed");
+  return false;
+}
+
+bool AutoPlayer::DoubleCoins() {
+  engine::GameObject* button = Widget("Results/Card/DoubleCoin");
+  engine::Button* b = button ? button->GetComponent<engine::Button>() : nullptr;
+  ScoreEndGame* panel = GUIManager::Instance ? GUIManager::Instance->scoreEndGame.get() : nullptr;
+  if (!b || !panel) return false;
+  // The button lights up once a rewarded advertisement is ready; the tap goes through hit
+  // testing, so it also waits out the panel's entrance.
+  bool pressed = false;
+  for (int64_t frame = 0; frame < 60 * 60 && !pressed; ++frame) {
+    pressed = b->interactable && button->activeInHierarchy() && engine::TapWidget(engine_, *button);
+    if (!pressed) engine_.RunFrame();
+  }
+  if (!pressed) {
+    engine::Debug::Log("autoplay: the double-coins button never became pressable");
+    return false;
+  }
+  if (!WatchAdvertisement()) engine::Debug::Log("autoplay: no rewarded advertisement to watch");
+  // The reward is paid on the frame after the card closes.
+  engine_.RunUntil([] { return ScoreEndGame::checkDoubleCoins == 0; }, 60);
+  return ScoreEndGame::checkDoubleCoins == 0 && panel->TextLastEarn && panel->TextLastEarn->activeSelf();
+}
+
 bool AutoPlayer::PlayGame(AutoplayResult& out) {
   const auto wallStart = std::chrono::steady_clock::now();
   out = AutoplayResult{};
@@ -229,11 +295,27 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   }
   out.coinBalance = CoinManager::coin;
   out.bestScore = score ? score->bestScore : 0;
+  out.signedIn = LeaderboardController::checkSignIn == 1;
+  if (out.scored) out.achievements = LeaderboardController::achievementRequests;
+  if (MissionControl* m = MissionControl::Instance.get()) {
+    const MissionControl::Report& r = m->lastCheck;
+    out.mission = out.scored ? AutoplayResult::Mission{r.kind, r.target, r.progress, r.completed, r.reward, r.description}
+                             : AutoplayResult::Mission{m->indexMission, m->valueComplete,
+                                                       NumberText::RoundToInt(m->curValue), false,
+                                                       m->coinComplete, m->infoMission};
+  }
   if (out.scored) {
     // Read the panel as the player sees it, then start over.
     engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));
+    if (doubleCoins) {
+      out.doubled = DoubleCoins();
+      if (!out.doubled) engine::Debug::Log("autoplay: the coins were not doubled");
+      out.coinBalance = CoinManager::coin;
+      engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));  // a look at the doubled coins
+    }
     engine::GameObject* again = Widget("Results/Card/Again");
     if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");
+    WatchAdvertisement();  // every fifth Again shows an interstitial
   }
   out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return ended;

@@ -2,10 +2,13 @@
 // Plays the game scene by itself, the way a player would: it taps the pose arrows until the
 // chosen pose stands at the marker, presses the launch button, holds it until the power bar
 // shows the wanted charge, lets go, waits for the dummy to come to rest, reads the results panel
-// and taps Again. Used for watching, testing and measuring (wobblix --autoplay).
+// (and, when asked, doubles the coins by watching the rewarded advertisement) and taps Again,
+// closing the advertisement card whenever one comes up. Used for watching, testing and
+// measuring (wobblix --autoplay).
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -25,7 +28,20 @@ struct AutoplayResult {
   int total = 0;
   int coinsEarned = 0;
   int coinBalance = 0;
+  bool doubled = false;  // the coins were doubled for a watched rewarded advertisement
   int bestScore = 0;
+  // The mission as the banner showed it at the end of the game (the current one, not completed,
+  // when the game was not scored).
+  struct Mission {
+    int kind = 0;  // 1 bones, 2 flips, 3 air time
+    int target = 0;
+    int progress = 0;
+    bool completed = false;
+    int reward = 0;
+    std::string description;
+  } mission;
+  std::vector<std::string> achievements;  // the identifiers asked for at this game's end
+  bool signedIn = false;
   float airTime = 0;
   int bones = 0;
   int flips = 0;
@@ -49,6 +65,10 @@ class AutoPlayer {
   // launch or the game never ended.
   bool PlayGame(AutoplayResult& out);
 
+  // After each scored game: press the double-coins button once it can be pressed and watch the
+  // rewarded advertisement to the end.
+  bool doubleCoins = false;
+
   // Frames waited for the dummy to come to rest before giving up on a game.
   int64_t maxFramesPerGame = 60 * 600;
   // How long the results stay up before Again is tapped (at 60 frames a second).
@@ -64,6 +84,8 @@ class AutoPlayer {
   bool WaitForLaunchScreen();
   bool ChoosePose();
   float Launch();
+  bool DoubleCoins();
+  bool WatchAdvertisement();
   engine::GameObject* Widget(const char* path) const;
 
   engine::Engine& engine_;

@@ -12,7 +12,9 @@
 #include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
+#include "platform/services/WidgetAdCardView.h"
 #include "platform/ui/UISystem.h"
 
 namespace game {
@@ -45,14 +47,19 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
       return nullptr;
     }
   }
+  engine::ServiceSettings settings;
+  if (auto file = engine::ServiceSettings::LoadFile(engine::ServiceSettings::DefaultPath())) settings = *file;
   if (config.localServices) {
-    engine::ServiceSettings settings;
-    if (auto file = engine::ServiceSettings::LoadFile(engine::ServiceSettings::DefaultPath())) settings = *file;
     engine::LocalServiceOptions options;
     options.windowed = config.display == AppConfig::Display::Window;
     engine::Services::InstallLocal(*eng, settings, std::move(options));
   } else {
-    engine::Services::Install(*eng);
+    // The stand-ins answer with the configured identifiers too, so the achievements and
+    // leaderboards the game asks for are named as the real service would see them.
+    engine::Services& services = engine::Services::Install(*eng);
+    services.SetSettings(settings);
+    if (config.localAds)
+      services.Set(std::make_unique<engine::LocalAdService>(settings.ads, std::make_unique<engine::WidgetAdCardView>()));
   }
   GameContent::Register(*eng);
   return eng;

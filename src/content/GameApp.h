@@ -23,6 +23,9 @@ struct AppConfig {
   // The local advertising, game service and sharing (their cards and dialogs over the game);
   // otherwise the scripted stand-ins, which answer at once and show nothing (tests, autoplay).
   bool localServices = false;
+  // With the stand-ins: the local advertising all the same, its card drawn over the game and
+  // counting down on the engine's clock (autoplay watching rewarded advertisements).
+  bool localAds = false;
 };
 
 class GameApp {

@@ -201,6 +201,9 @@ void MainScene::Build(engine::Scene&) {
   // and launch controller.
   Hud hud = HudBuilder::Build();
   auto* gui = hud.canvas->AddComponent<GUIManager>();
+  // The map preview's buttons belong to the launch screen: built before the panels, so that the
+  // results and pause veils cover them.
+  MapPreviewParts preview = MapPreviewBuilder::Build(*cameraObject, *camera, follow, *hud.canvas, GameMaps::Templates());
   ResultsPanelParts results = ResultsPanelBuilder::Build(hud.canvas, gui);
   PausePanelParts pause = PausePanelBuilder::Build(hud.canvas, gui);
   MissionBannerParts mission = MissionBannerBuilder::Build(hud.canvas);
@@ -229,7 +232,6 @@ void MainScene::Build(engine::Scene&) {
   transPlay->transform().setPosition(Vec3(first));
   control->transPlay = transPlay;
   hud.reset->gameObject().SetActive(false);
-  MapPreviewParts preview = MapPreviewBuilder::Build(*cameraObject, *camera, follow, *hud.canvas, GameMaps::Templates());
   control->btnView = &preview.view->gameObject();
 
   gui->panelUIGPL = hud.panelUIGPL;

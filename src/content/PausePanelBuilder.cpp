@@ -21,8 +21,9 @@ PausePanelParts PausePanelBuilder::Build(GameObject* canvas, engine::Component* 
   GameObject* ribbon = Picture(card, "Title", flowart::Ribbon(flowart::kBlue), {0.5f, 1}, {0, 30}, {480, 110});
   Label(ribbon, "Text", "PAUSED", 62, {0.5f, 0.5f}, {0, 4}, {440, 100});
   parts.resume = ButtonWidget(card, "Resume", flowart::kGreen, flowart::IconPlay(), "RESUME", {0.5f, 0.5f},
-                              {0, 10}, {420, 120});
-  parts.menu = ButtonWidget(card, "Menu", flowart::kOrange, flowart::IconHome(), "MENU", {0.5f, 0.5f}, {0, -140},
+                              {0, 35}, {420, 120});
+  // Both buttons in the middle of the room left under the ribbon.
+  parts.menu = ButtonWidget(card, "Menu", flowart::kOrange, flowart::IconHome(), "MENU", {0.5f, 0.5f}, {0, -115},
                             {420, 120});
   parts.panel = panel;
 

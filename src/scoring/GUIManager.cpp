@@ -202,11 +202,14 @@ void GUIManager::ClickToMenu() {
 void GUIManager::InterstitialPacing() {
   DataManager* data = DataManager::Instance.get();
   if (!data || data->intCheckForAds() > 1) return;  // advertisements are off
+  // The count goes to disk as it changes: the next flush may be a whole game away.
   if (data->IntAds() <= 3) {
     data->AddIntAds(1);
+    engine::Prefs::Save();
     return;
   }
   data->RemoveIntAds(4);
+  engine::Prefs::Save();
   if (AdsController* ads = AdsController::Find()) ads->ShowInsterstital();
 }
 
