@@ -9,6 +9,7 @@
 #include "content/MapSelectBuilder.h"
 #include "content/MenuIntroBuilder.h"
 #include "content/RewardsPanelBuilder.h"
+#include "content/ShowHideController.h"
 #include "launch/SlowMotionIntro.h"
 #include "menu/ButtonTwoSprite.h"
 #include "menu/FadeScript.h"
@@ -115,15 +116,7 @@ std::shared_ptr<const engine::AnimatorController> FadeController() {
     auto hide = std::make_shared<engine::AnimationClip>("fade hide");
     hide->AddTrack("", AnimProperty::Alpha).Key(0, 1.0f).Key(0.45f, 0.0f);
     hide->AddEvent(0.45f, "DisableAnim");
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "fade";
-    c->unscaledTime = true;
-    c->AddState("Idle");
-    c->AddState("Show", show);
-    c->AddState("Hide", hide);
-    c->AddTransition(engine::AnimatorController::kAnyState, "Show").WhenTrigger("show");
-    c->AddTransition(engine::AnimatorController::kAnyState, "Hide").WhenTrigger("hide");
-    return c;
+    return ShowHideController("fade", show, hide);
   }();
   return controller;
 }

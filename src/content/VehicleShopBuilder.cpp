@@ -7,6 +7,7 @@
 
 #include "content/ContentArt.h"
 #include "content/FlowWidgets.h"
+#include "content/ShowHideController.h"
 #include "content/VehicleBuilder.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -55,15 +56,7 @@ std::shared_ptr<const engine::AnimatorController> PanelController() {
     hide->AddTrack("Card", AnimProperty::LocalScale).Key(0, Vec2{1, 1}).Key(0.2f, Vec2{0.2f, 0.2f}, Ease::InBack);
     hide->AddTrack("Dim", AnimProperty::Alpha).Key(0, 0.55f).Key(0.2f, 0.0f);
     hide->AddEvent(0.2f, "disableAnim");
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "vehicle panel";
-    c->unscaledTime = true;
-    c->AddState("Idle");
-    c->AddState("Show", show);
-    c->AddState("Hide", hide);
-    c->AddTransition(engine::AnimatorController::kAnyState, "Show").WhenTrigger("show");
-    c->AddTransition(engine::AnimatorController::kAnyState, "Hide").WhenTrigger("hide");
-    return c;
+    return ShowHideController("vehicle panel", show, hide);
   }();
   return controller;
 }
