@@ -116,6 +116,11 @@ MapDef MapDef::Load(const DataNode& node) {
   m.skyBottom = sky.GetColor("bottom");
   m.cameraSize = node.Float("cameraSize");
   m.platformAreaHeight = OptFloat(node, "platformAreaHeight", m.platformAreaHeight);
+  DataNode bounds = node.Child("bounds");
+  m.bounds.left = bounds.Float("left");
+  m.bounds.right = bounds.Float("right");
+  m.bounds.bottom = bounds.Float("bottom");
+  if (!(m.bounds.left < m.bounds.right)) bounds.Fail("right", "a right bound past the left one");
   for (const DataNode& n : node.Array("backdrop")) {
     BackdropLayer l;
     l.kind = n.String("kind");

@@ -60,8 +60,16 @@ struct LaunchMarkerDef {
   float power = 0;
 };
 
+// Where the game is over for a dummy that got away: below `bottom` (well under the lowest
+// ground) or past `left` / `right` (far beyond the map's sides), in world units.
+struct MapBounds {
+  float left = 0, right = 0, bottom = 0;
+  bool Contains(engine::Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom; }
+};
+
 struct MapDef {
   std::string name;
+  MapBounds bounds;
   engine::Color skyTop, skyBottom;
   float cameraSize = 7;
   std::vector<BackdropLayer> backdrop;
