@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ReplayCommands.h"
 #include "content/AutoPlayer.h"
 #include "content/DemoScene.h"
 #include "content/GameApp.h"
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
   (void)coinsOpt;
   poseOpt->needs("--autoplay");
   ratioOpt->needs("--autoplay");
+  app::ReplayOptions replayOptions;
+  replayOptions.Add(app);
   gamesOpt->needs("--autoplay");
 
   try {
@@ -110,6 +113,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wobblix: %s (see wobblix --help)\n", e.what());
     return 2;
   }
+  if (replayOptions.standalone()) return replayOptions.Run(headless);
   const bool screenshot = !screenshotPath.empty();
   // A map or a vehicle opens the game scene straight away.
   if (sceneName.empty())
@@ -192,6 +196,7 @@ int main(int argc, char** argv) {
     for (int g = 0; g < games && status == 0 && !eng->quitRequested(); ++g) {
       game::AutoplayResult result;
       if (!player.PlayGame(result)) status = 1;
+      if (result.scored && !replayOptions.SaveGame(*eng, g, games)) status = 1;
       std::printf("%s\n", result.ToJson().c_str());
       std::fflush(stdout);
       if (screenshot && render && render->timedScreenshotTaken() && !render->lastScreenshotSaved()) status = 1;

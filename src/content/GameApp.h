@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Clock;
 class Engine;
 }
 
@@ -32,7 +33,9 @@ class GameApp {
  public:
   // The engine with its systems and the game's content. Null (with one line on standard
   // error) when the window cannot be opened.
-  static std::unique_ptr<engine::Engine> CreateEngine(const AppConfig& config);
+  // A given clock replaces the configured one (a replay's recorded frames).
+  static std::unique_ptr<engine::Engine> CreateEngine(const AppConfig& config,
+                                                      std::unique_ptr<engine::Clock> clock = nullptr);
   // Sets the map and loads "Main" at once.
   static void OpenMain(engine::Engine& engine, int map);
 };

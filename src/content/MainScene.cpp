@@ -35,6 +35,7 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "content/GameReplayWatch.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -192,6 +193,7 @@ void MainScene::Build(engine::Scene&) {
   BuildSound(*GameObject::Create("SoundScript", managers));
   auto* fix = GameObject::Create("FixSystem", managers)->AddComponent<FixSystem>();
   BuildFirework(*cameraObject, *fix);
+  GameObject::Create("GameReplayWatch", managers)->AddComponent<GameReplayWatch>();
 
   // The saved counters and the game service, kept across scenes, and the advertising wrapper.
   LongLivedManagers::Add();

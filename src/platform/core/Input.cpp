@@ -19,6 +19,7 @@ void InputState::ApplyQueued() {
   up_.fill(false);
   pointerDown_ = pointerUp_ = false;
   for (const Event& e : queue_) {
+    if (onApplied) onApplied(e);
     switch (e.kind) {
       case Event::Kind::Key: {
         size_t i = Index(e.key);

@@ -4,6 +4,7 @@
 // "went down this frame" holds for exactly one frame.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -18,13 +19,26 @@ enum class KeyCode : uint16_t {
   Count
 };
 
+// One queued device event, as the frame applies it (recorded and replayed as is).
+struct InputEvent {
+  enum class Kind : uint8_t { Key, PointerButton, PointerMove } kind;
+  KeyCode key;
+  bool down;
+  Vec2 position;
+};
+
 class InputState {
  public:
   void QueueKey(KeyCode key, bool down);
   // Pointer position in window pixels, origin at the top left, y downwards.
   void QueuePointer(Vec2 position, bool down);
   void QueuePointerMove(Vec2 position);
+  void Queue(const InputEvent& e) { queue_.push_back(e); }
   void ApplyQueued();  // called by the engine at the start of a frame
+  // Called with every event as a frame applies it (replay recording); null: nobody listens.
+  std::function<void(const InputEvent&)> onApplied;
+  // Puts the pointer where a recording found it (replays start mid-run).
+  void RestorePointer(Vec2 position, bool held) { pointer_ = position, pointerHeld_ = held; }
 
   bool GetKey(KeyCode k) const { return held_[Index(k)]; }
   bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
@@ -35,12 +49,7 @@ class InputState {
   Vec2 pointerPosition() const { return pointer_; }
 
  private:
-  struct Event {
-    enum class Kind : uint8_t { Key, PointerButton, PointerMove } kind;
-    KeyCode key;
-    bool down;
-    Vec2 position;
-  };
+  using Event = InputEvent;
   // Codes outside the table (Count, or a cast from a device's raw code) fold onto None.
   static size_t Index(KeyCode k) {
     size_t i = static_cast<size_t>(k);

@@ -19,6 +19,11 @@ void Random::InitState(uint64_t seed) {
   for (auto& s : g_state) s = SplitMix(seed);
 }
 
+Random::State Random::GetState() { return {{g_state[0], g_state[1], g_state[2], g_state[3]}}; }
+void Random::SetState(const State& state) {
+  for (int i = 0; i < 4; ++i) g_state[i] = state.s[i];
+}
+
 uint64_t Random::NextBits() {
   uint64_t result = Rotl(g_state[1] * 5, 7) * 9;
   uint64_t t = g_state[1] << 17;
