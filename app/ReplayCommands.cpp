@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "content/GameApp.h"
 #include "content/ReplaySupport.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -30,6 +31,25 @@ int Verify(const std::string& path) {
   std::fflush(stdout);
   return verdict.match ? 0 : 1;
 }
+// Shows the replay in a window until Back (or the window is closed).
+int Watch(const std::string& path, bool headless) {
+  engine::ReplayFile file;
+  std::string why;
+  if (!game::ReplaySupport::LoadRunnable(path, file, why)) return Refuse(why);
+  if (file.states.empty()) return Refuse("the replay " + path + " holds no picture to show");
+  if (!game::ReplaySupport::MakeSprites(file, why)) return Refuse("the replay " + path + " cannot be used: " + why);
+  engine::Prefs::OpenInMemory();
+  game::AppConfig config;
+  config.display = headless ? game::AppConfig::Display::Headless : game::AppConfig::Display::Window;
+  config.realClock = !headless;
+  config.soundDevice = !headless;
+  auto eng = game::GameApp::CreateEngine(config);
+  if (!eng) return 1;
+  game::ReplaySupport::RegisterViewerScene(*eng, file);
+  eng->LoadSceneNow(game::ReplaySupport::kViewerScene);
+  eng->Run(headless ? 60 : -1);
+  return 0;
+}
 }  // namespace
 
 void ReplayOptions::Add(CLI::App& cli) {
@@ -48,9 +68,9 @@ void ReplayOptions::Add(CLI::App& cli) {
 }
 
 int ReplayOptions::Run(bool headless) const {
-  (void)headless;
   if (!verify.empty()) return Verify(verify);
-  return Refuse("--replay is not available in this build yet");
+  if (!exportPath.empty()) return Refuse("--export is not available in this build yet");
+  return Watch(replay, headless);
 }
 
 bool ReplayOptions::SaveGame(engine::Engine& engine, int game, int games) const {

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "content/FlowArt.h"
+#include "content/FlowWidgets.h"
 #include "content/KeptReplays.h"
+#include "content/ReplayViewer.h"
+#include "content/ReplayViewerBuilder.h"
 #include "launch/BadLogic.h"
 #include "launch/PlayerControlManager.h"
 #include "launch/PlayerMovement.h"
@@ -22,6 +26,23 @@ PlayerMovement* CurrentDummy() {
   return c->playerMovement.get();
 }
 }  // namespace
+
+void GameReplayWatch::AddReplayButton(engine::GameObject& resultsCard, GameReplayWatch& watch) {
+  // At the card's top right, clear of the ribbon and the rows.
+  engine::Button* b = flowui::ButtonWidget(&resultsCard, "Replay", flowart::kInk, flowart::IconPlay(), "REPLAY",
+                                           {1, 1}, {-24, -20}, {210, 72});
+  flowui::OnClick(b, &watch, "OpenReplay");
+}
+
+void GameReplayWatch::Awake() { RegisterOperation("OpenReplay", [this] { OpenReplay(); }); }
+
+void GameReplayWatch::OpenReplay() {
+  engine::ReplayRecorder* rec = engine::ReplayRecorder::Find();
+  if (viewer_ || !rec || !rec->lastGame()) return;
+  viewer_ = ReplayViewerBuilder::Build(*rec->lastGame(), [this] {
+    if (viewer_) engine::Object::Destroy(&viewer_->gameObject());
+  });
+}
 
 void GameReplayWatch::Start() {
   if (engine::ReplayRecorder* rec = engine::ReplayRecorder::Find())

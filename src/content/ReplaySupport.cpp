@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "content/GameApp.h"
+#include "content/ReplayViewerBuilder.h"
 #include "launch/BadLogic.h"
 #include "platform/core/Engine.h"
 #include "platform/data/DataNode.h"
+#include "platform/render/Camera.h"
+#include "platform/replay/ReplayRecorder.h"
 #include "scoring/ScoreManager.h"
 
 namespace game {
@@ -81,6 +84,22 @@ bool ReplaySupport::LoadRunnable(const std::string& path, engine::ReplayFile& fi
     return false;
   }
   return true;
+}
+
+bool ReplaySupport::MakeSprites(const engine::ReplayFile& file, std::string& why) {
+  std::unique_ptr<engine::Engine> run = engine::StartReplayRun(file, RunHooks(), why);
+  if (!run) return false;
+  if (auto* rec = run->GetSystem<engine::ReplayRecorder>()) rec->recordStates = false;
+  run->RunFrames(file.header.frames);
+  return true;
+}
+
+void ReplaySupport::RegisterViewerScene(engine::Engine& engine, const engine::ReplayFile& file) {
+  auto shared = std::make_shared<engine::ReplayFile>(file);
+  engine.RegisterScene(kViewerScene, [shared, &engine](engine::Scene&) {
+    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    ReplayViewerBuilder::Build(*shared, [&engine] { engine.Quit(); });
+  });
 }
 
 }  // namespace game

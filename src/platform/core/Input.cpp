@@ -14,7 +14,12 @@ void InputState::QueuePointerMove(Vec2 position) {
   queue_.push_back({Event::Kind::PointerMove, KeyCode::None, false, position});
 }
 
+void InputState::QueueWheel(float notches) {
+  queue_.push_back({Event::Kind::Wheel, KeyCode::None, false, {0, notches}});
+}
+
 void InputState::ApplyQueued() {
+  wheel_ = 0;
   down_.fill(false);
   up_.fill(false);
   pointerDown_ = pointerUp_ = false;
@@ -37,6 +42,9 @@ void InputState::ApplyQueued() {
         break;
       case Event::Kind::PointerMove:
         pointer_ = e.position;
+        break;
+      case Event::Kind::Wheel:
+        wheel_ += e.position.y;
         break;
     }
   }

@@ -21,7 +21,7 @@ enum class KeyCode : uint16_t {
 
 // One queued device event, as the frame applies it (recorded and replayed as is).
 struct InputEvent {
-  enum class Kind : uint8_t { Key, PointerButton, PointerMove } kind;
+  enum class Kind : uint8_t { Key, PointerButton, PointerMove, Wheel } kind;  // Wheel: position.y notches
   KeyCode key;
   bool down;
   Vec2 position;
@@ -33,6 +33,9 @@ class InputState {
   // Pointer position in window pixels, origin at the top left, y downwards.
   void QueuePointer(Vec2 position, bool down);
   void QueuePointerMove(Vec2 position);
+  // Wheel notches this frame (positive: away from the player).
+  void QueueWheel(float notches);
+  float wheel() const { return wheel_; }
   void Queue(const InputEvent& e) { queue_.push_back(e); }
   void ApplyQueued();  // called by the engine at the start of a frame
   // Called with every event as a frame applies it (replay recording); null: nobody listens.
@@ -60,6 +63,7 @@ class InputState {
   std::array<bool, kKeys> held_{}, down_{}, up_{};
   bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
   Vec2 pointer_{};
+  float wheel_ = 0;
 };
 
 // Game-facing reads of the current engine's input.

@@ -208,6 +208,9 @@ bool SdlRenderBackend::PollEvents(InputState& input) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input.QueuePointerMove(impl_->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
+      case SDL_MOUSEWHEEL:
+        input.QueueWheel(e.wheel.preciseY);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {

@@ -37,7 +37,7 @@ bool ReadInputTrack(const std::vector<uint8_t>& bytes, int64_t frames, std::vect
       uint8_t b = in.Byte();
       InputEvent e{};
       const uint8_t kind = b & 3;
-      if (kind > 2 || (b & ~7u)) return false;
+      if (b & ~7u) return false;
       e.kind = static_cast<InputEvent::Kind>(kind);
       e.down = (b & 4) != 0;
       if (e.kind == InputEvent::Kind::Key) {
