@@ -2,11 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "content/GameApp.h"
 #include "content/ReplaySupport.h"
+#include "content/ReplayViewer.h"
+#include "content/ReplayViewerBuilder.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/replay/GifWriter.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/replay/ReplayFile.h"
@@ -50,6 +57,48 @@ int Watch(const std::string& path, bool headless) {
   eng->Run(headless ? 60 : -1);
   return 0;
 }
+// Renders the replay offscreen, 20 pictures a second of the export, into an animated GIF.
+int Export(const ReplayOptions& o) {
+  engine::ReplayFile file;
+  std::string why;
+  if (!game::ReplaySupport::LoadRunnable(o.replay, file, why)) return Refuse(why);
+  if (file.states.empty()) return Refuse("the replay " + o.replay + " holds no picture to export");
+  if (!game::ReplaySupport::MakeSprites(file, why)) return Refuse("the replay " + o.replay + " cannot be used: " + why);
+  engine::Prefs::OpenInMemory();
+  game::AppConfig config;
+  config.display = game::AppConfig::Display::Offscreen;
+  auto eng = game::GameApp::CreateEngine(config);
+  if (!eng) return 1;
+  const int width = o.width & ~1, height = (o.width * 9 / 16) & ~1;
+  auto* render = eng->GetSystem<engine::RenderSystem>();
+  render->SetScreenSize(width, height);
+  game::ReplaySupport::RegisterViewerScene(*eng, file);
+  eng->LoadSceneNow(game::ReplaySupport::kViewerScene);
+  engine::GameObject* root = engine::GameObject::Find(game::ReplayViewerBuilder::kRootName);
+  game::ReplayViewer* viewer = root ? root->GetComponent<game::ReplayViewer>() : nullptr;
+  if (!viewer) return Refuse("the replay " + o.replay + " holds no picture to export");
+  root->FindChild("Controls")->SetActive(false);  // the picture alone
+  engine::ReplayPlayback& playback = *viewer->playback;
+  playback.Pause();
+  const double end = o.to < 0 ? playback.duration() : std::min(o.to, playback.duration());
+  const double start = std::min(o.from, end);
+  constexpr int kDelay = 5;  // hundredths of a second a picture
+  const double step = kDelay / 100.0 * o.speed;
+  const int pictures = std::max(1, static_cast<int>(std::ceil((end - start) / step - 1e-9)));
+  engine::GifWriter gif;
+  if (!gif.Open(o.exportPath, width, height, why)) return Refuse(why);
+  for (int i = 0; i < pictures; ++i) {
+    playback.Seek(start + i * step);
+    render->RequestCapture();
+    eng->RunFrame();
+    if (render->capturedFrame().empty()) return Refuse("the offscreen picture could not be read");
+    if (!gif.AddFrame(render->capturedFrame(), kDelay, why)) return Refuse(why);
+    std::fprintf(stderr, "\rwobblix: exporting %s: picture %d of %d", o.exportPath.c_str(), i + 1, pictures);
+  }
+  std::fprintf(stderr, "\n");
+  if (!gif.Close(why)) return Refuse(why);
+  return 0;
+}
 }  // namespace
 
 void ReplayOptions::Add(CLI::App& cli) {
@@ -69,7 +118,7 @@ void ReplayOptions::Add(CLI::App& cli) {
 
 int ReplayOptions::Run(bool headless) const {
   if (!verify.empty()) return Verify(verify);
-  if (!exportPath.empty()) return Refuse("--export is not available in this build yet");
+  if (!exportPath.empty()) return Export(*this);
   return Watch(replay, headless);
 }
 

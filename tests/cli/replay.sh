@@ -26,12 +26,20 @@ timeout 120 "$wobblix" --headless --autoplay --map 0 --games 2 --record "$dir/G.
 [ -s "$dir/G-1.wbx" ] && [ -s "$dir/G-2.wbx" ] || fail "want G-1.wbx and G-2.wbx: $(ls "$dir")"
 timeout 120 "$wobblix" --verify-replay "$dir/G-2.wbx" >/dev/null 2>&1 || fail "the second game does not verify"
 
+timeout 120 "$wobblix" --replay "$dir/R.wbx" --export "$dir/crash.gif" --speed 0.5 --to 2 --width 320 2>"$dir/export.err" ||
+  fail "the export failed: $(cat "$dir/export.err")"
+[ "$(head -c 6 "$dir/crash.gif")" = "GIF89a" ] || fail "crash.gif is not a GIF"
+grep -q "picture 80 of 80" "$dir/export.err" || fail "no progress line ending at 80 pictures: $(tail -c 200 "$dir/export.err")"
+timeout 60 "$wobblix" --replay "$dir/R.wbx" --headless >/dev/null 2>&1 || fail "the viewer does not run headless"
+
 size=$(stat -c %s "$dir/R.wbx")
 head -c $((size / 2)) "$dir/R.wbx" >"$dir/cut.wbx"
 printf 'not a replay at all' >"$dir/foreign.wbx"
 cp "$dir/R.wbx" "$dir/damaged.wbx"
 printf '\x00\x00\x00\x00' | dd of="$dir/damaged.wbx" bs=1 seek=40 conv=notrunc status=none
 for bad in cut foreign damaged missing; do
+  err="$("$wobblix" --replay "$dir/$bad.wbx" --headless 2>&1 >/dev/null)"
+  [ $? -eq 2 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "--replay of the $bad file: want one line and status 2, got: $err"
   err="$("$wobblix" --verify-replay "$dir/$bad.wbx" 2>&1 >/dev/null)"
   status=$?
   [ "$status" -eq 2 ] || fail "$bad file: status $status, want 2"

@@ -63,8 +63,12 @@ void RenderSystem::Render() {
     timedTaken_ = true;
   }
   // Nobody sees an offscreen surface: it only draws the frames it saves.
-  if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty()) return;
+  if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty() && !captureWanted_) return;
   backend_->Draw(list_, view, background);
+  if (captureWanted_) {
+    captureWanted_ = false;
+    if (!backend_->ReadPixels(captured_)) captured_.clear();
+  }
   if (!screenshotPath_.empty()) {
     lastScreenshotSaved_ = backend_->SaveScreenshot(screenshotPath_);
     if (lastScreenshotSaved_) {

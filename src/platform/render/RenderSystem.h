@@ -8,7 +8,9 @@
 //   engine.AddSystem<engine::RenderSystem>(engine::RenderSettings{
 //       .backend = engine::RenderSettings::Backend::Window});       // a real window
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
@@ -62,6 +64,10 @@ class RenderSystem final : public EngineSystem {
   void RequestScreenshot(std::string path);
   bool screenshotPending() const { return !screenshotPath_.empty(); }
   bool lastScreenshotSaved() const { return lastScreenshotSaved_; }
+  // Keeps the next frame drawn as RGB bytes (offscreen too): capturedFrame() after that frame,
+  // empty when the device keeps no pixels.
+  void RequestCapture() { captureWanted_ = true; }
+  const std::vector<uint8_t>& capturedFrame() const { return captured_; }
   // Saves the first frame whose scaled game time reaches `gameSeconds`.
   void RequestScreenshotAt(std::string path, double gameSeconds);
   bool timedScreenshotTaken() const { return timedTaken_; }
@@ -75,6 +81,8 @@ class RenderSystem final : public EngineSystem {
   std::string timedPath_;
   double timedAt_ = 0;
   bool timedTaken_ = false;
+  bool captureWanted_ = false;
+  std::vector<uint8_t> captured_;
 };
 
 }  // namespace engine
