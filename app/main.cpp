@@ -135,6 +135,9 @@ int main(int argc, char** argv) {
     engine::Prefs::OpenInMemory();
   else
     engine::Prefs::Open();
+  // Two autoplay runs on one file would each play on believing they save: the second one stops.
+  if (autoplay && engine::Prefs::Store().inUseElsewhere())
+    return Usage("the saved progress is in use by another copy of the game; not playing");
 
   if (coins >= 0) {
     engine::Prefs::SetInt("COIN", coins);
