@@ -188,6 +188,7 @@ class TimeServerTest : public ::testing::Test {
 };
 
 TEST_F(TimeServerTest, FetchesOverVerifiedHttpsAndRefusesAnUntrustedServer) {
+  AcceptOldDates();
   for (bool trusted : {true, false}) {
     std::vector<std::string> lines;
     Debug::SetSink([&](std::string_view l) { lines.emplace_back(l); });
