@@ -45,7 +45,9 @@ Engine::~Engine() {
     DestroyTree(persistentScene_->roots_[i].get());
   persistentScene_.reset();
   UnloadActiveScene();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   systems_.clear();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   g_current = previous_;
 }
 

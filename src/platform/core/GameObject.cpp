@@ -17,6 +17,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   if (parent) {
     auto* g = new GameObject(std::move(name), nullptr);
     g->parent_ = parent;
+    g->transform_.worldVersion_ = parent->transform_.worldVersion_;
     g->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.emplace_back(g);
     return g;
