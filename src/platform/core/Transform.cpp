@@ -8,7 +8,17 @@ uint64_t g_transformClock = 0;  // shared so versions of different transforms ar
 float SafeInverse(float s) { return std::fabs(s) > 1e-12f ? 1.0f / s : 0.0f; }
 }  // namespace
 
-void Transform::Touch() { Stamp(++g_transformClock); }
+void Transform::Touch() {
+  const uint64_t v = ++g_transformClock;
+  Stamp(v);
+  StampAncestors(v);
+}
+
+void Transform::MarkSubtreeChanged() { StampAncestors(++g_transformClock); }
+
+void Transform::StampAncestors(uint64_t version) {
+  for (Transform* t = this; t; t = t->parent()) t->subtreeVersion_ = version;
+}
 
 void Transform::Stamp(uint64_t version) {
   worldVersion_ = version;

@@ -53,16 +53,24 @@ class Transform {
   uint64_t worldVersion() const { return worldVersion_; }
   // The stamp of the latest change of any transform: unchanged means nothing moved since.
   static uint64_t latestVersion();
+  // Increases on every change of this transform or of any descendant, and when a descendant is
+  // added, removed, activated or deactivated or its components change: what a widget tree's
+  // layout and hit testing depend on, read at its root.
+  uint64_t subtreeVersion() const { return subtreeVersion_; }
+  // Something under this object changed that is not a transform (activation, components).
+  void MarkSubtreeChanged();
 
  private:
   friend class GameObject;  // a new parent moves the object in the world: Touch
   void Touch();
   void Stamp(uint64_t version);
+  void StampAncestors(uint64_t version);
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   uint64_t worldVersion_ = 0;
+  uint64_t subtreeVersion_ = 0;
 };
 
 }  // namespace engine
