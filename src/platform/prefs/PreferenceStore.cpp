@@ -122,8 +122,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
   store->Close();
 
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-    Debug::Log("Saved progress at " + path + " is in use by another copy of the game; this one keeps "
-               "its progress in memory and will not save it.");
+    Debug::Warn("Saved progress at " + path + " is in use by another copy of the game; this one keeps "
+                "its progress in memory and will not save it.");
     auto memory = InMemory();
     return memory;
   }
@@ -131,8 +131,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
     std::string moveError;
     std::string aside = MoveAside(path, &moveError);
     if (aside.empty()) {
-      Debug::Log("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
-                 moveError + "); the game goes on without saving progress.");
+      Debug::Warn("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
+                  moveError + "); the game goes on without saving progress.");
       return InMemory();
     }
     std::string notice = "Saved progress at " + path + " could not be read (" + why + "); it was kept as " +
@@ -141,17 +141,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
     fresh->path_ = path;
     if (fresh->Load(&why, &code)) {
       fresh->recoveryNotice_ = notice;
-      Debug::Log(notice);
+      Debug::Warn(notice);
       return fresh;
     }
     fresh->Close();
     auto memory = InMemory();
     memory->recoveryNotice_ = notice;
-    Debug::Log(notice + " A new file cannot be made either (" + why + "), so progress will not be saved.");
+    Debug::Warn(notice + " A new file cannot be made either (" + why + "), so progress will not be saved.");
     return memory;
   }
-  Debug::Log("Saved progress cannot be kept at " + path + " (" + why +
-             "); the game goes on without saving progress.");
+  Debug::Warn("Saved progress cannot be kept at " + path + " (" + why +
+              "); the game goes on without saving progress.");
   return InMemory();
 }
 
@@ -320,8 +320,8 @@ bool PreferenceStore::Save() {
   if (ok) ok = Exec(db_, "COMMIT", &why);
   if (!ok) {
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
-    Debug::Log("prefs: could not save to " + (path_.empty() ? std::string("memory") : path_) + ": " + why +
-               "; the changes are kept and saved next time");
+    Debug::Warn("prefs: could not save to " + (path_.empty() ? std::string("memory") : path_) + ": " + why +
+                "; the changes are kept and saved next time");
     return false;
   }
   dirty_.clear();
