@@ -1,6 +1,7 @@
 #include "menu/MapListScroll.h"
 
 #include <cmath>
+#include <limits>
 
 #include "menu/ScrollViewMap.h"
 #include "menu/ScrollViewScript.h"
@@ -36,7 +37,7 @@ bool MapListScroll::PointerOverViewport(Vec2 pixels) const {
 
 float MapListScroll::EndX() const {
   const auto* rect = viewport ? viewport->GetComponent<engine::RectTransform>() : nullptr;
-  float end = rect ? std::fmin(0.0f, rect->rectSize().x - contentWidth) : 0.0f;
+  float end = rect && contentWidth > 0 ? std::fmin(0.0f, rect->rectSize().x - contentWidth) : -std::numeric_limits<float>::infinity();
   if (limitsX) end = std::fmin(std::fmax(end, limitsX->minX), limitsX->maxX);
   return end;
 }

@@ -24,7 +24,7 @@ class MapListScroll : public engine::Component {
   engine::Ref<engine::GameObject> viewport;     // where a drag may begin
   engine::Ref<ScrollViewMap> limitsX;
   engine::Ref<ScrollViewScript> limitsY;
-  float contentWidth = 0;    // canvas units from the list's start to the end of its last entry
+  float contentWidth = 0;    // canvas units from the list's start to the end of its last entry (0: not known)
   float wheelStep = 230;     // canvas units per wheel notch
   float dragPixels = 14;     // how far the pointer moves before a press becomes a drag
   float glideDecay = 5;      // per second: how fast a flick slows down
