@@ -20,7 +20,7 @@
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayVerifier.h"
 
-namespace app {
+namespace shell {
 namespace {
 int Refuse(const std::string& why) {
   std::fprintf(stderr, "wobblix: %s\n", why.c_str());
@@ -101,7 +101,7 @@ int Export(const ReplayOptions& o) {
 }
 }  // namespace
 
-void ReplayOptions::Add(CLI::App& cli) {
+void ReplayOptions::Add(CLI::App& cli, std::string& record) {
   auto* rec = cli.add_option("--record", record, "Autoplay: write each game's replay to this file "
                                                  "(with --games, the game number goes before the extension)");
   rec->needs("--autoplay");
@@ -122,7 +122,7 @@ int ReplayOptions::Run(bool headless) const {
   return Watch(replay, headless);
 }
 
-bool ReplayOptions::SaveGame(engine::Engine& engine, int game, int games) const {
+bool SaveRecordedGame(engine::Engine& engine, const std::string& record, int game, int games) {
   if (record.empty()) return true;
   auto* rec = engine.GetSystem<engine::ReplayRecorder>();
   if (!rec || !rec->lastGame()) {
@@ -142,4 +142,4 @@ bool ReplayOptions::SaveGame(engine::Engine& engine, int game, int games) const 
   return true;
 }
 
-}  // namespace app
+}  // namespace shell

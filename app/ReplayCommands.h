@@ -10,10 +10,9 @@ namespace engine {
 class Engine;
 }
 
-namespace app {
+namespace shell {
 
 struct ReplayOptions {
-  std::string record;
   std::string verify;
   std::string replay;
   std::string exportPath;
@@ -22,13 +21,16 @@ struct ReplayOptions {
   double speed = 1;
   int width = 480;
 
-  void Add(CLI::App& cli);
+  // Adds the options; --record writes to `record` (the autoplay's option).
+  void Add(CLI::App& cli, std::string& record);
   // --verify-replay or --replay: the run is about a replay file and nothing else.
   bool standalone() const { return !verify.empty() || !replay.empty(); }
   // Runs --verify-replay or --replay; the exit status.
   int Run(bool headless) const;
-  // After autoplay game `game` (0-based) of `games`: writes its replay when --record was given.
-  bool SaveGame(engine::Engine& engine, int game, int games) const;
 };
 
-}  // namespace app
+// After autoplay game `game` (0-based) of `games`: writes its replay to `path` (with more than
+// one game, "R.wbx" becomes "R-1.wbx", "R-2.wbx"...); nothing when the path is empty.
+bool SaveRecordedGame(engine::Engine& engine, const std::string& path, int game, int games);
+
+}  // namespace shell

@@ -64,7 +64,8 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config,
       services.Set(std::make_unique<engine::LocalAdService>(settings.ads, std::make_unique<engine::WidgetAdCardView>()));
   }
   // Every game scene is recorded from its start, for the replay button and the kept replays.
-  eng->AddSystem<engine::ReplayRecorder>(*eng)->Arm(GameContent::kMainScene, ReplaySupport::BuildIdentity());
+  if (config.recordReplays)
+    eng->AddSystem<engine::ReplayRecorder>(*eng)->Arm(GameContent::kMainScene, ReplaySupport::BuildIdentity());
   GameContent::Register(*eng);
   return eng;
 }

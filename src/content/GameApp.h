@@ -27,6 +27,8 @@ struct AppConfig {
   // With the stand-ins: the local advertising all the same, its card drawn over the game and
   // counting down on the engine's clock (autoplay watching rewarded advertisements).
   bool localAds = false;
+  // The game scene is recorded for replays (off only to measure what recording costs).
+  bool recordReplays = true;
 };
 
 class GameApp {

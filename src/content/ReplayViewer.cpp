@@ -70,7 +70,7 @@ void ReplayViewer::Update() {
   if (Input::GetKeyDown(KeyCode::DownArrow)) Slower();
   if (Input::GetKeyDown(KeyCode::F)) FollowDummy();
   if (Input::GetKeyDown(KeyCode::S)) ToggleSlowMotion();
-  if (const float wheel = Input::state().wheel(); wheel != 0 && view) view->Zoom(std::pow(1.15f, wheel));
+  if (const float wheel = Input::state().wheel().y; wheel != 0 && view) view->Zoom(std::pow(1.15f, wheel));
 
   const engine::Vec2 p = Input::pointerPosition();
   const engine::RectTransform* barRect = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;

@@ -14,15 +14,15 @@ void InputState::QueuePointerMove(Vec2 position) {
   queue_.push_back({Event::Kind::PointerMove, KeyCode::None, false, position});
 }
 
-void InputState::QueueWheel(float notches) {
-  queue_.push_back({Event::Kind::Wheel, KeyCode::None, false, {0, notches}});
+void InputState::QueueWheel(Vec2 notches) {
+  queue_.push_back({Event::Kind::Wheel, KeyCode::None, false, notches});
 }
 
 void InputState::ApplyQueued() {
-  wheel_ = 0;
   down_.fill(false);
   up_.fill(false);
   pointerDown_ = pointerUp_ = false;
+  wheel_ = {};
   for (const Event& e : queue_) {
     if (onApplied) onApplied(e);
     switch (e.kind) {
@@ -44,7 +44,7 @@ void InputState::ApplyQueued() {
         pointer_ = e.position;
         break;
       case Event::Kind::Wheel:
-        wheel_ += e.position.y;
+        wheel_ = wheel_ + e.position;
         break;
     }
   }
@@ -59,5 +59,6 @@ bool Input::pointerHeld() { return state().pointerHeld(); }
 bool Input::pointerDown() { return state().pointerDown(); }
 bool Input::pointerUp() { return state().pointerUp(); }
 Vec2 Input::pointerPosition() { return state().pointerPosition(); }
+Vec2 Input::wheel() { return state().wheel(); }
 
 }  // namespace engine

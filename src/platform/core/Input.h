@@ -21,10 +21,10 @@ enum class KeyCode : uint16_t {
 
 // One queued device event, as the frame applies it (recorded and replayed as is).
 struct InputEvent {
-  enum class Kind : uint8_t { Key, PointerButton, PointerMove, Wheel } kind;  // Wheel: position.y notches
+  enum class Kind : uint8_t { Key, PointerButton, PointerMove, Wheel } kind;
   KeyCode key;
   bool down;
-  Vec2 position;
+  Vec2 position;  // the pointer, or the wheel's turn
 };
 
 class InputState {
@@ -33,9 +33,8 @@ class InputState {
   // Pointer position in window pixels, origin at the top left, y downwards.
   void QueuePointer(Vec2 position, bool down);
   void QueuePointerMove(Vec2 position);
-  // Wheel notches this frame (positive: away from the player).
-  void QueueWheel(float notches);
-  float wheel() const { return wheel_; }
+  // A mouse wheel turn: y > 0 away from the player (up), x > 0 to the right, in notches.
+  void QueueWheel(Vec2 notches);
   void Queue(const InputEvent& e) { queue_.push_back(e); }
   void ApplyQueued();  // called by the engine at the start of a frame
   // Called with every event as a frame applies it (replay recording); null: nobody listens.
@@ -50,6 +49,7 @@ class InputState {
   bool pointerDown() const { return pointerDown_; }
   bool pointerUp() const { return pointerUp_; }
   Vec2 pointerPosition() const { return pointer_; }
+  Vec2 wheel() const { return wheel_; }  // this frame's wheel turns, summed
 
  private:
   using Event = InputEvent;
@@ -63,7 +63,7 @@ class InputState {
   std::array<bool, kKeys> held_{}, down_{}, up_{};
   bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
   Vec2 pointer_{};
-  float wheel_ = 0;
+  Vec2 wheel_{};
 };
 
 // Game-facing reads of the current engine's input.
@@ -76,6 +76,7 @@ class Input {
   static bool pointerDown();
   static bool pointerUp();
   static Vec2 pointerPosition();
+  static Vec2 wheel();
   static InputState& state();
 };
 

@@ -68,8 +68,9 @@ class RenderSystem final : public EngineSystem {
   // empty when the device keeps no pixels.
   void RequestCapture() { captureWanted_ = true; }
   const std::vector<uint8_t>& capturedFrame() const { return captured_; }
-  // Saves the first frame whose scaled game time reaches `gameSeconds`.
-  void RequestScreenshotAt(std::string path, double gameSeconds);
+  // Saves the first frame drawn once `seconds` of unscaled time have passed since the engine
+  // started (slow motion does not stretch it); with quitAfter, the engine then quits.
+  void RequestScreenshotAt(std::string path, double seconds, bool quitAfter = false);
   bool timedScreenshotTaken() const { return timedTaken_; }
 
  private:
@@ -80,6 +81,7 @@ class RenderSystem final : public EngineSystem {
   bool lastScreenshotSaved_ = false;
   std::string timedPath_;
   double timedAt_ = 0;
+  bool quitAfterTimed_ = false;
   bool timedTaken_ = false;
   bool captureWanted_ = false;
   std::vector<uint8_t> captured_;
