@@ -66,6 +66,13 @@ void Quantise(const SpriteDraw& d, bool coarse, QuantItem& q) {
 // Steady motion carries on; a particle's coarse size and shade change in rare single steps,
 // which a carried-on step would only mispredict.
 bool Carries(const QuantItem& p, int f) { return f < 2 || (f != kFlagsField && !(p.v[kFlagsField] & kCoarseFlag)); }
+bool SameDraw(const SpriteDraw& a, const SpriteDraw& b) {
+  return a.sprite == b.sprite && a.position == b.position && a.size == b.size && a.pivot == b.pivot &&
+         a.rotation == b.rotation && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+         a.color.a == b.color.a && a.flipX == b.flipX && a.flipY == b.flipY && a.sortingOrder == b.sortingOrder &&
+         a.uvMin == b.uvMin && a.uvMax == b.uvMax && a.fill == b.fill && a.fillAmount == b.fillAmount;
+}
+
 int32_t Predicted(const QuantItem& p, int f) { return Carries(p, f) ? p.v[f] + p.velocity[f] : p.v[f]; }
 
 // Writes q against its prediction from p: the same item a frame earlier (moving on as it
@@ -126,10 +133,6 @@ void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bo
   for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? q.v[f] - base.v[f] : 0;
 }
 
-uint64_t MatchKey(int32_t sprite, int32_t order, uint32_t occurrence) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(sprite)) << 40) ^
-         (static_cast<uint64_t>(static_cast<uint32_t>(order)) << 20) ^ occurrence;
-}
 }  // namespace
 
 int32_t DrawTrackWriter::SpriteIndex(const Sprite* s) {
@@ -145,7 +148,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
   const bool key = frames_ % kKeyframeEvery == 0;
   if (key) {
     previous_.clear();
-    previousIndex_.clear();
+    previousDraws_.clear();
     lastOfSprite_.clear();
     last_ = DrawFrame{};
   }
@@ -174,37 +177,69 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     for (int m : f.marks) out_.Unsigned(static_cast<uint32_t>(m));
   }
 
-  std::vector<QuantItem> now(f.items.size());
-  seen_.clear();
-  nextIndex_.clear();
+  std::vector<QuantItem>& now = scratch_;
+  now.resize(f.items.size());
+  // Where each sprite's items stood a frame ago, in order (to find an item again after a shift).
+  for (auto& list : previousBySprite_) list.clear();
+  for (size_t j = 0; j < previous_.size(); ++j) {
+    const size_t s = static_cast<size_t>(previous_[j].sprite);
+    if (previousBySprite_.size() <= s) previousBySprite_.resize(s + 1);
+    previousBySprite_[s].push_back(static_cast<uint32_t>(j));
+  }
+  std::fill(occurrences_.begin(), occurrences_.end(), 0u);
   out_.Unsigned(f.items.size());
   int64_t expected = 0;
   for (size_t i = 0; i < f.items.size(); ++i) {
     const SpriteDraw& d = f.items[i];
-    int32_t sprite = SpriteIndex(d.sprite);
+    QuantItem& q = now[i];
+    // The common case, cheaply: drawn exactly as a frame ago, standing still.
+    if (expected < static_cast<int64_t>(previous_.size()) && SameDraw(d, previousDraws_[static_cast<size_t>(expected)]) &&
+        previous_[static_cast<size_t>(expected)].still && (i < f.coarse.size() && f.coarse[i]) == previous_[static_cast<size_t>(expected)].coarse) {
+      q = previous_[static_cast<size_t>(expected)];
+      out_.Unsigned(2);  // the next item, where it was
+      ++expected;
+      const uint32_t s = static_cast<uint32_t>(q.sprite);
+      if (occurrences_.size() <= s) occurrences_.resize(s + 1, 0u);
+      ++occurrences_[s];
+      if (lastOfSprite_.size() <= s) lastOfSprite_.resize(s + 1);
+      lastOfSprite_[s] = q;
+      continue;
+    }
+    q = QuantItem{};
+    // Most items stand where they stood: the sprite's index comes from there without a look-up.
+    const bool inStep = expected < static_cast<int64_t>(previous_.size()) && previous_[expected].source == d.sprite;
+    int32_t sprite = inStep ? previous_[expected].sprite : SpriteIndex(d.sprite);
     const bool newSprite = sprite < 0;
     if (newSprite) sprite = -sprite;
-    QuantItem& q = now[i];
     q.sprite = sprite;
+    q.source = d.sprite;
     q.order = d.sortingOrder;
-    Quantise(d, i < f.coarse.size() && f.coarse[i], q);
-    const uint32_t occurrence = seen_[MatchKey(sprite, q.order, 0)]++;
-    const uint64_t k = MatchKey(sprite, q.order, occurrence);
-    nextIndex_.emplace(k, static_cast<uint32_t>(i));
-    // The same item a frame ago: of the neighbours in its group (a puff that died shifts the
-    // ones after it), the one whose predicted pose comes closest; the reader is told which.
+    q.coarse = i < f.coarse.size() && f.coarse[i];
+    Quantise(d, q.coarse, q);
+    if (occurrences_.size() <= static_cast<size_t>(sprite)) occurrences_.resize(static_cast<size_t>(sprite) + 1, 0u);
+    const uint32_t occurrence = occurrences_[static_cast<size_t>(sprite)]++;
+    // The same item a frame ago: the next one in order, or of the neighbours of the same
+    // sprite (a puff that died shifts the ones after it), the one whose predicted pose comes
+    // closest; the reader is told which.
     const QuantItem* match = nullptr;
     int64_t j = -1, best = 0;
-    for (int d : {0, -1, 1, -2, 2, -3, 3}) {
-      if (static_cast<int64_t>(occurrence) + d < 0) continue;
-      auto it = previousIndex_.find(MatchKey(sprite, q.order, static_cast<uint32_t>(static_cast<int64_t>(occurrence) + d)));
-      if (it == previousIndex_.end()) continue;
-      const QuantItem& p = previous_[it->second];
-      if (p.sprite != sprite || p.order != q.order) continue;
+    auto consider = [&](int64_t candidate) {
+      if (candidate < 0 || candidate >= static_cast<int64_t>(previous_.size())) return;
+      const QuantItem& p = previous_[static_cast<size_t>(candidate)];
+      if (p.sprite != sprite || p.order != q.order) return;
       int64_t cost = 0;
       for (int field = 0; field < 5; ++field) cost += std::abs(static_cast<int64_t>(q.v[field]) - Predicted(p, field));
-      if (!match || cost < best) match = &p, j = it->second, best = cost;
-      if (cost == 0) break;
+      if (!match || cost < best) match = &p, j = candidate, best = cost;
+    };
+    consider(expected);
+    if (!match || best != 0) {
+      const std::vector<uint32_t>* same =
+          static_cast<size_t>(sprite) < previousBySprite_.size() ? &previousBySprite_[static_cast<size_t>(sprite)] : nullptr;
+      for (int dd : {0, -1, 1, -2, 2, -3, 3}) {
+        const int64_t k = static_cast<int64_t>(occurrence) + dd;
+        if (same && k >= 0 && k < static_cast<int64_t>(same->size())) consider((*same)[static_cast<size_t>(k)]);
+        if (match && best == 0) break;
+      }
     }
     if (match) {
       PutItem(out_, q, match, true, j - expected);
@@ -214,13 +249,16 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
       out_.Unsigned(static_cast<uint32_t>(sprite));
       if (newSprite) out_.Text(Sprite::KeyOf(d.sprite));
       out_.Signed(q.order);
-      auto t = lastOfSprite_.find(sprite);
-      PutItem(out_, q, t == lastOfSprite_.end() ? nullptr : &t->second, false);
+      const bool known = static_cast<size_t>(sprite) < lastOfSprite_.size() && lastOfSprite_[static_cast<size_t>(sprite)].sprite != 0;
+      PutItem(out_, q, known ? &lastOfSprite_[static_cast<size_t>(sprite)] : nullptr, false);
     }
-    lastOfSprite_[sprite] = q;
+    if (lastOfSprite_.size() <= static_cast<size_t>(sprite)) lastOfSprite_.resize(static_cast<size_t>(sprite) + 1);
+    lastOfSprite_[static_cast<size_t>(sprite)] = q;
   }
-  previous_ = std::move(now);
-  std::swap(previousIndex_, nextIndex_);
+  for (QuantItem& q : now)
+    q.still = !q.held && std::all_of(std::begin(q.velocity), std::end(q.velocity), [](int32_t v) { return v == 0; });
+  std::swap(previous_, scratch_);
+  previousDraws_ = f.items;
   last_.unscaledDelta = f.unscaledDelta;
   last_.scaledDelta = f.scaledDelta;
   last_.timeScale = f.timeScale;
@@ -303,8 +341,8 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
       }
       q.sprite = static_cast<int32_t>(sprite);
       q.order = static_cast<int32_t>(in.Signed());
-      auto t = lastOfSprite_.find(q.sprite);
-      GetItem(in, q, t == lastOfSprite_.end() ? nullptr : &t->second, false);
+      const size_t s = static_cast<size_t>(q.sprite);
+      GetItem(in, q, s < lastOfSprite_.size() && lastOfSprite_[s].sprite != 0 ? &lastOfSprite_[s] : nullptr, false);
     } else {
       const bool still = (match - 1) & 1;
       const uint64_t z = (match - 1) >> 1;
@@ -315,7 +353,8 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
       GetItem(in, q, &items_[static_cast<size_t>(j)], true, still);
     }
     if (in.failed()) return false;
-    lastOfSprite_[q.sprite] = q;
+    if (lastOfSprite_.size() <= static_cast<size_t>(q.sprite)) lastOfSprite_.resize(static_cast<size_t>(q.sprite) + 1);
+    lastOfSprite_[static_cast<size_t>(q.sprite)] = q;
   }
   items_ = std::move(now);
   return !in.failed();

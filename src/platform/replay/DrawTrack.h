@@ -39,10 +39,13 @@ namespace detail {
 // corners u0 v0 u1 v1, fill amount, flags (flips and fill method).
 struct QuantItem {
   static constexpr int kFields = 17;
-  int32_t sprite = 0, order = 0;
+  int32_t sprite = 0, order = 0;  // sprite 0: a plain rectangle, or none yet (see lastOfSprite_)
+  const Sprite* source = nullptr;  // the writer's: which sprite it was drawn with
   int32_t v[kFields] = {};
   int32_t velocity[kFields] = {};  // the change since the frame before: the prediction
   bool held = false;  // stood still for one frame, keeping its motion (no physics step ran)
+  bool still = false;   // the writer's: no motion to carry on
+  bool coarse = false;  // the writer's: kept coarse
 };
 }  // namespace detail
 
@@ -60,8 +63,11 @@ class DrawTrackWriter {
   int64_t frames_ = 0;
   std::unordered_map<const Sprite*, int32_t> sprites_;  // index + 1 (0: a plain rectangle)
   std::vector<detail::QuantItem> previous_;
-  std::unordered_map<uint64_t, uint32_t> previousIndex_, nextIndex_, seen_;
-  std::unordered_map<int32_t, detail::QuantItem> lastOfSprite_;
+  std::vector<detail::QuantItem> scratch_;
+  std::vector<SpriteDraw> previousDraws_;
+  std::vector<std::vector<uint32_t>> previousBySprite_;
+  std::vector<uint32_t> occurrences_;
+  std::vector<detail::QuantItem> lastOfSprite_;  // by sprite index
   DrawFrame last_{};
 };
 
@@ -86,7 +92,7 @@ class DrawTrackReader {
   std::vector<detail::QuantItem> items_;
   DrawFrame current_{};
   int64_t eye_[3] = {};   // the camera in whole steps
-  std::unordered_map<int32_t, detail::QuantItem> lastOfSprite_;
+  std::vector<detail::QuantItem> lastOfSprite_;  // by sprite index
   int64_t decoded_ = -1;  // the frame current_ holds
 };
 

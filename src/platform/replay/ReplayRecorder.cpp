@@ -1,6 +1,7 @@
 #include "platform/replay/ReplayRecorder.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -117,10 +118,11 @@ void ReplayRecorder::CaptureState() {
   // are particles; the renderer's own list has lost who drew what.
   scratch_.Clear();
   particleItems_.clear();
+  // Exact types: neither class has subclasses, and typeid is cheaper than a cast every frame.
   Renderer::ForEach([&](Renderer& r) {
-    if (!r.isActiveAndEnabled() || dynamic_cast<Canvas*>(&r)) return;
+    if (!r.isActiveAndEnabled() || typeid(r) == typeid(Canvas)) return;
     r.Draw(scratch_);
-    if (dynamic_cast<ParticleSystem*>(&r)) particleItems_.resize(scratch_.sprites().size(), 1);
+    if (typeid(r) == typeid(ParticleSystem)) particleItems_.resize(scratch_.sprites().size(), 1);
     particleItems_.resize(scratch_.sprites().size(), 0);
   });
   scratch_.Sort();
