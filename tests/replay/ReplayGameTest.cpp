@@ -83,6 +83,30 @@ TEST(ReplayGame, AHeadlessGameVerifies) {
   EXPECT_FALSE(v.firstDivergenceSeconds);
 }
 
+TEST(ReplayGame, AGamePlayedAfterTheStartMenuVerifies) {
+  // The menu's intro crash has used the physics world and the random source before the game
+  // scene is built: the replay must not depend on any of it.
+  engine::Debug::SetQuiet(true);
+  engine::Prefs::OpenInMemory();
+  engine::Random::InitState(0x5EED);
+  game::AppConfig config;
+  config.drawing = false;
+  auto eng = game::GameApp::CreateEngine(config);
+  eng->LoadSceneNow("Home");
+  eng->RunFrames(120);
+  game::GameApp::OpenMain(*eng, 0);
+  game::AutoPlayer player(*eng, 0, 1.0f, 7);
+  game::AutoplayResult result;
+  ASSERT_TRUE(player.PlayGame(result));
+  auto* rec = eng->GetSystem<engine::ReplayRecorder>();
+  ASSERT_TRUE(rec && rec->lastGame());
+  const engine::ReplayFile file = *rec->lastGame();
+  eng.reset();
+  const engine::ReplayVerdict v = Verify(file);
+  EXPECT_TRUE(v.match) << v.ToJson();
+  EXPECT_EQ(v.total, result.total);
+}
+
 TEST(ReplayGame, AReplayFromAnotherBuildSaysSo) {
   const fs::path path = fs::temp_directory_path() / ("wobblix-other-" + std::to_string(::getpid()) + ".wbx");
   engine::ReplayFile other;
