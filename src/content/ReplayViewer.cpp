@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -62,7 +64,16 @@ void ReplayViewer::Update() {
   using engine::KeyCode;
   if (!playback) return;
   // The viewer keeps its own time: the game behind may be slowed or frozen.
+  const int64_t before = playback->frame();
+  const bool wasPlaying = playback->playing();
   playback->Advance(engine::Time::unscaledDeltaTime());
+  // The sounds of the frames just played, up to twice the speed; silent beyond, and when
+  // scrubbing or stepping.
+  if (wasPlaying && sound && playback->speed() <= 2.0f && playback->frame() > before &&
+      playback->frame() - before < 30)
+    for (int64_t f = before + 1; f <= playback->frame(); ++f)
+      for (const engine::DrawFrame::Sound& s : playback->reader().Get(f).sounds)
+        if (engine::AudioClipPtr clip = engine::AudioSystem::Get().clips().Get(s.clip)) sound->PlayOneShot(clip, s.volume);
   if (Input::GetKeyDown(KeyCode::Space)) TogglePlay();
   if (Input::GetKeyDown(KeyCode::LeftArrow)) StepBack();
   if (Input::GetKeyDown(KeyCode::RightArrow)) StepForward();

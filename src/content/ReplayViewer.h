@@ -3,7 +3,7 @@
 // ways, a scrub bar that jumps anywhere (backwards too) with the bone breaks marked on it, a free
 // camera (drag to pan, wheel or the zoom buttons, FOLLOW to go back to the dummy), and the slow
 // motion shown as played or removed. Keys: Space play/pause, Left/Right step, Up/Down speed,
-// F follow, S slow motion, Escape back. Back closes the viewer (what lies under it comes back).
+// F follow, S slow motion, Escape back. Sounds play with the picture up to twice the speed. Back closes the viewer (what lies under it comes back).
 #include <functional>
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "platform/replay/ReplayPlayback.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class Image;
 class Text;
@@ -27,6 +28,7 @@ class ReplayViewer : public engine::Component {
   engine::Ref<engine::Text> timeLabel, speedLabel, slowLabel, scoreLabel, playLabel;
   engine::Ref<engine::Image> barFill;
   engine::Ref<engine::GameObject> bar;
+  engine::Ref<engine::AudioSource> sound;  // plays the recorded sounds with the picture
   std::function<void()> onBack;
 
   void Awake() override;

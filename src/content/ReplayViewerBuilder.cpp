@@ -4,6 +4,9 @@
 #include "content/FlowWidgets.h"
 #include "content/GameReplayWatch.h"
 #include "content/ReplayViewer.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/replay/ReplayFile.h"
 #include "platform/replay/ReplayView.h"
@@ -33,6 +36,9 @@ ReplayViewer* ReplayViewerBuilder::Build(const engine::ReplayFile& file, std::fu
 
   auto* viewer = root->AddComponent<ReplayViewer>();
   viewer->view = view;
+  engine::AudioClipLibrary& clips = engine::AudioSystem::Get().clips();
+  if (clips.size() == 0) clips.LoadDirectory(engine::AudioClipLibrary::DefaultFolder());
+  viewer->sound = root->AddComponent<engine::AudioSource>();
   viewer->onBack = std::move(onBack);
 
   OnClick(ButtonWidget(canvasObject, "Back", flowart::kBlue, flowart::IconHome(), "BACK", {0, 1}, {30, -30}, {260, 100}),

@@ -81,6 +81,11 @@ TEST(ReplayViewer, OpensFromTheResultsAndPlaysAtEverySpeedBackAndForth) {
   EXPECT_FALSE(p.marks().empty() && v.result.bones > 0);
   EXPECT_TRUE(p.playing());
 
+  // The game's sounds are in the replay, and play with the picture.
+  bool anySound = false;
+  for (int64_t f = 0; f < p.frames() && !anySound; ++f) anySound = !p.reader().Get(f).sounds.empty();
+  EXPECT_TRUE(anySound);
+
   // Speeds: down to 1/16, then up to 4; each plays that much of the replay per second.
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(v.Tap("Slower"));
   EXPECT_FLOAT_EQ(p.speed(), 1.0f / 16);

@@ -34,7 +34,7 @@ Color UnpackColor(uint32_t v) {
   return Color((v & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, ((v >> 16) & 255) / 255.0f, (v >> 24) / 255.0f);
 }
 enum FrameFlag : uint32_t {
-  kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64
+  kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64, kSounds = 128
 };
 // Field groups, one bit each in an item's change mask.
 struct Group {
@@ -160,6 +160,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
   if (key || ex != lx || ey != ly || ppu != lppu) flags |= kCamera;
   if (key || f.score != last_.score) flags |= kScore;
   if (!f.marks.empty()) flags |= kMarks;
+  if (!f.sounds.empty()) flags |= kSounds;
   if (key || PackColor(f.background) != PackColor(last_.background)) flags |= kBackground;
   if (key || f.timeScale != last_.timeScale) flags |= kScale;
   out_.Unsigned(flags);
@@ -175,6 +176,14 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
   if (flags & kMarks) {
     out_.Unsigned(f.marks.size());
     for (int m : f.marks) out_.Unsigned(static_cast<uint32_t>(m));
+  }
+  if (flags & kSounds) {
+    out_.Unsigned(f.sounds.size());
+    for (const DrawFrame::Sound& s : f.sounds) {
+      out_.Text(s.clip);
+      out_.Unsigned(static_cast<uint32_t>(std::max(0, s.channel)));
+      out_.Unsigned(static_cast<uint32_t>(Q(std::fmin(std::fmax(s.volume, 0.0f), 4.0f), 255.0f)));
+    }
   }
 
   std::vector<QuantItem>& now = scratch_;
@@ -302,6 +311,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     f = DrawFrame{};
   }
   f.marks.clear();
+  f.sounds.clear();
   if (flags & kSteps) {
     f.unscaledDelta = static_cast<float>(in.Unsigned()) / kStepUnit;
     f.scaledDelta = static_cast<float>(in.Unsigned()) / kStepUnit;
@@ -322,6 +332,17 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     const uint64_t n = in.Unsigned();
     if (n > 1024) return false;
     for (uint64_t i = 0; i < n; ++i) f.marks.push_back(static_cast<int>(in.Unsigned()));
+  }
+  if (flags & kSounds) {
+    const uint64_t n = in.Unsigned();
+    if (n > 1024) return false;
+    for (uint64_t i = 0; i < n; ++i) {
+      DrawFrame::Sound s;
+      s.clip = in.Text();
+      s.channel = static_cast<int>(in.Unsigned());
+      s.volume = static_cast<float>(in.Unsigned()) / 255.0f;
+      f.sounds.push_back(std::move(s));
+    }
   }
   const uint64_t count = in.Unsigned();
   if (in.failed() || count > bytes_.size()) return false;

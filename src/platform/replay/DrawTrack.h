@@ -28,6 +28,12 @@ struct DrawFrame {
   Color background{};
   int64_t score = 0;
   std::vector<int> marks;
+  struct Sound {
+    std::string clip;
+    int channel = 0;
+    float volume = 1;
+  };
+  std::vector<Sound> sounds;  // started on this frame
   std::vector<SpriteDraw> items;  // world items in draw order
   // Per item (or empty): 1 for a particle, kept coarser (3 cm, 1 degree, 16 shades a channel):
   // a puff of dust needs no millimetres, and particles are most of what moves.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -15,7 +16,12 @@ namespace engine {
 
 ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {}
 
-ReplayRecorder::~ReplayRecorder() { Stop(); }
+// The engine is being torn down: its other systems may be gone already (the sound system goes
+// before this one), so only the engine's own hooks are let go.
+ReplayRecorder::~ReplayRecorder() {
+  engine_.onFrameDelta = nullptr;
+  engine_.input().onApplied = nullptr;
+}
 
 ReplayRecorder* ReplayRecorder::Find() {
   Engine* e = Engine::CurrentOrNull();
@@ -64,6 +70,10 @@ void ReplayRecorder::Start() {
     pendingEvents_.clear();
   };
   engine_.input().onApplied = [this](const InputEvent& e) { pendingEvents_.push_back(e); };
+  if (auto* audio = engine_.GetSystem<AudioSystem>())
+    audio->onPlayed = [this](const AudioClip& clip, int channel, float volume) {
+      sounds_.push_back({clip.name(), channel, volume});
+    };
 }
 
 void ReplayRecorder::Stop() {
@@ -71,6 +81,7 @@ void ReplayRecorder::Stop() {
   recording_ = false;
   engine_.onFrameDelta = nullptr;
   engine_.input().onApplied = nullptr;
+  if (auto* audio = engine_.GetSystem<AudioSystem>()) audio->onPlayed = nullptr;
 }
 
 void ReplayRecorder::MarkGameStart() {
@@ -98,6 +109,7 @@ void ReplayRecorder::EndFrame() {
   }
   if (states_ && inputs_.frames() >= gameStartFrame_) CaptureState();
   marks_.clear();
+  sounds_.clear();
   if (ending_) FinishGame();
 }
 
@@ -114,6 +126,7 @@ void ReplayRecorder::CaptureState() {
   }
   f.score = score_;
   f.marks = marks_;
+  f.sounds = sounds_;
   // The world renderers are asked again (screen widgets are left out), noting which items
   // are particles; the renderer's own list has lost who drew what.
   scratch_.Clear();

@@ -69,6 +69,7 @@ class ReplayRecorder final : public EngineSystem {
   std::vector<InputEvent> pendingEvents_;
   int64_t score_ = 0;
   std::vector<int> marks_;
+  std::vector<DrawFrame::Sound> sounds_;  // started this frame
   bool ending_ = false;
   int64_t endResult_ = 0;
   std::map<std::string, std::string> endInfo_;
