@@ -43,7 +43,9 @@ MapFrame GameMaps::Frame(const MapDef& map, float aspect) {
   for (const MapPad& p : map.pads) add(p.pos);
   for (const auto& [pose, marker] : map.launch) add(marker.start);
   if (lo.x > hi.x) return {};
-  return MapPreviewBuilder::FrameToShow(lo, hi, aspect, kMargin);
+  MapFrame frame = MapPreviewBuilder::FrameToShow(lo, hi, aspect, kMargin);
+  frame.bounds = map.bounds;
+  return frame;
 }
 
 void GameMaps::Register(engine::Engine& engine) {
