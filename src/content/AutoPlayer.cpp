@@ -297,7 +297,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   }
   out.gameSeconds = engine::Time::time() - released;
   out.frames = engine_.frameCount() - firstFrame;
-  if (!ended) {
+  if (!ended && !engine_.quitRequested()) {
     engine::Debug::Log("autoplay: the dummy never came to rest; resetting");
     if (engine::GameObject* r = Widget("btnReset")) engine::TapWidget(engine_, *r);
   }
