@@ -22,7 +22,7 @@ class GameRun {
   int Execute();
 
  private:
-  void OpenStore();
+  bool OpenStore();  // false: the run must stop (status 2)
   bool CreateEngine();
   bool PickVehicle();
   int PlayAutoplay();

@@ -4,6 +4,7 @@
 #include "menu/DataManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
+#include "platform/core/SaturatingInt.h"
 #include "scoring/GUIManager.h"
 #include "scoring/MissionManager.h"
 #include "scoring/NumberText.h"
@@ -61,7 +62,7 @@ void MissionControl::checkMissionComplete() {
   } else {
     if (DataManager::Instance) DataManager::Instance->AddMissions(1);
     engine::Debug::Log("Mission Complete");
-    CoinManager::coin += tempMission.coinCompleted;
+    CoinManager::coin = engine::SaturatingAdd(CoinManager::coin, tempMission.coinCompleted);
     CoinManager::UpCoin();
     if (GUIManager::Instance) GUIManager::Instance->UpdateTextCoin();
     if (missionMan) missionMan->TickCompleted();
