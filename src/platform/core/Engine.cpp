@@ -291,6 +291,12 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   sceneBuilders_[name] = std::move(builder);
 }
 
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
+  return names;
+}
+
 void Engine::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
   templates_[name] = std::move(builder);
 }

@@ -64,6 +64,7 @@ class Engine {
   // Scenes and templates.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+  std::vector<std::string> sceneNames() const;  // sorted
   void LoadScene(const std::string& name) { pendingScene_ = name; }
   // Loads at once (the first scene, before the loop starts).
   void LoadSceneNow(const std::string& name);
