@@ -70,7 +70,7 @@ struct BackdropFarBody {
   engine::Color color;
   engine::Vec2 at{};
   float diameter = 3;
-  float smoother = 5;  // how fast it catches up with the view, a second
+  float smoother = 8;  // how fast it catches up with the view, a second
 };
 
 struct LaunchMarkerDef {
