@@ -4,10 +4,12 @@
 #include "launch/CoinManager.h"
 #include "menu/DataManager.h"
 #include "menu/FadeScript.h"
+#include "menu/MapAchievements.h"
 #include "menu/SoundMusicManager.h"
 #include "menu/StartManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SaturatingInt.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 #include "scoring/NumberText.h"
@@ -38,11 +40,14 @@ void ButtonChooseMap::clickUnlock() {
     return;
   }
   engine::Prefs::SetInt(ownershipKey(), 1);
-  CoinManager::coin -= price;
+  CoinManager::coin = engine::SaturatingAdd(CoinManager::coin, -static_cast<long long>(price));
   CoinManager::UpCoin();
   unlocked = true;
   if (panelBlock) panelBlock->SetActive(false);
-  if (DataManager::Instance) DataManager::Instance->AddMaps(1);
+  if (DataManager::Instance) {
+    DataManager::Instance->AddMaps(1);
+    MapAchievements::OnMapBought(DataManager::Instance->Maps());
+  }
   if (auto* sound = engine::FindObjectOfType<SoundMusicManager>()) sound->Unlockmap();
   engine::Debug::Log("Unlock Map!");
 }
