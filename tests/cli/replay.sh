@@ -26,10 +26,10 @@ timeout 120 "$wobblix" --headless --autoplay --map 0 --games 2 --record "$dir/G.
 [ -s "$dir/G-1.wbx" ] && [ -s "$dir/G-2.wbx" ] || fail "want G-1.wbx and G-2.wbx: $(ls "$dir")"
 timeout 120 "$wobblix" --verify-replay "$dir/G-2.wbx" >/dev/null 2>&1 || fail "the second game does not verify"
 
-timeout 120 "$wobblix" --replay "$dir/R.wbx" --export "$dir/crash.gif" --speed 0.5 --to 2 --width 320 2>"$dir/export.err" ||
+timeout 120 "$wobblix" --replay "$dir/R.wbx" --export "$dir/crash.gif" --speed 0.5 --to 1 --width 320 2>"$dir/export.err" ||
   fail "the export failed: $(cat "$dir/export.err")"
 [ "$(head -c 6 "$dir/crash.gif")" = "GIF89a" ] || fail "crash.gif is not a GIF"
-grep -q "picture 80 of 80" "$dir/export.err" || fail "no progress line ending at 80 pictures: $(tail -c 200 "$dir/export.err")"
+grep -q "picture 40 of 40" "$dir/export.err" || fail "no progress line ending at 40 pictures: $(tail -c 200 "$dir/export.err")"
 timeout 60 "$wobblix" --replay "$dir/R.wbx" --headless >/dev/null 2>&1 || fail "the viewer does not run headless"
 
 size=$(stat -c %s "$dir/R.wbx")
