@@ -6,6 +6,7 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
 
@@ -66,6 +67,14 @@ void RenderSystem::Render() {
   }
   // Nobody sees an offscreen surface: it only draws the frames it saves.
   if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty()) return;
+  if (settings_.backend != RenderSettings::Backend::Null) {
+    // Sprites are painted when first drawn; a new scene's many are painted side by side.
+    std::vector<const Sprite*> sprites;
+    sprites.reserve(list_.sprites().size());
+    for (const SpriteDraw& d : list_.sprites())
+      if (d.sprite && !d.sprite->painted()) sprites.push_back(d.sprite);
+    Sprite::PaintAll(sprites);
+  }
   backend_->Draw(list_, view, background);
   if (!screenshotPath_.empty()) {
     lastScreenshotSaved_ = backend_->SaveScreenshot(screenshotPath_);
