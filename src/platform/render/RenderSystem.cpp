@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include <chrono>
+
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -67,6 +69,11 @@ void RenderSystem::Render() {
   }
   // Nobody sees an offscreen surface: it only draws the frames it saves.
   if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty()) return;
+  if (settings_.minRealSecondsBetweenDraws > 0 && screenshotPath_.empty()) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (now - lastDrawn_ < settings_.minRealSecondsBetweenDraws) return;
+    lastDrawn_ = now;
+  }
   if (settings_.backend != RenderSettings::Backend::Null) {
     // Sprites are painted when first drawn; a new scene's many are painted side by side.
     std::vector<const Sprite*> sprites;

@@ -33,6 +33,10 @@ struct RenderSettings {
   // An SDL renderer name ("software", "opengl", "opengles2"...); empty: accelerated where
   // available, software otherwise. SDL_RENDER_DRIVER in the environment also chooses.
   std::string renderer{};
+  // A window on a simulated clock runs frames faster than anyone can watch: it then draws a
+  // frame only once this much real time has passed since the last one drawn (a screenshot's
+  // frame is always drawn). 0: every frame.
+  double minRealSecondsBetweenDraws = 0;
 };
 
 class RenderSystem final : public EngineSystem {
@@ -76,6 +80,7 @@ class RenderSystem final : public EngineSystem {
   std::string timedPath_;
   double timedAt_ = 0;
   bool quitAfterTimed_ = false;
+  double lastDrawn_ = -1e30;  // steady-clock seconds
   bool timedTaken_ = false;
 };
 
