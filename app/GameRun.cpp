@@ -23,7 +23,10 @@ GameRun::GameRun(const Options& options) : options_(options) {}
 GameRun::~GameRun() = default;
 
 int GameRun::Execute() {
-  OpenStore();
+  if (!OpenStore()) {
+    engine::Prefs::Close();
+    return 2;
+  }
   int status = 1;
   if (CreateEngine()) {
     if (!PickVehicle())
@@ -40,16 +43,22 @@ int GameRun::Execute() {
   return status;
 }
 
-void GameRun::OpenStore() {
+bool GameRun::OpenStore() {
   const std::string path = StartChecks::PrefsPath(options_);
   if (path.empty())
     engine::Prefs::OpenInMemory();
   else
     engine::Prefs::Open(path);
+  // Two autoplay runs on one file would each play on believing they save: the second one stops.
+  if (options_.autoplay && engine::Prefs::Store().inUseElsewhere()) {
+    std::fprintf(stderr, "wobblix: the saved progress is in use by another copy of the game; not playing\n");
+    return false;
+  }
   if (options_.coins) {
     engine::Prefs::SetInt("COIN", *options_.coins);
     engine::Prefs::Save();
   }
+  return true;
 }
 
 bool GameRun::CreateEngine() {

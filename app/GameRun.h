@@ -23,7 +23,7 @@ class GameRun {
   int Execute();
 
  private:
-  void OpenStore();
+  bool OpenStore();  // false: the run must stop (status 2)
   bool CreateEngine();
   void MeasureFrames();
   bool PickVehicle();

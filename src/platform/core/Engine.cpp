@@ -46,7 +46,9 @@ Engine::~Engine() {
     DestroyTree(persistentScene_->roots_[i].get());
   persistentScene_.reset();
   UnloadActiveScene();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   systems_.clear();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   g_current = previous_;
 }
 
@@ -438,6 +440,7 @@ void Engine::DestroyNow(Object* obj) {
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == go; });
     if (it == list->end()) return;
+    if (go->parent_) go->parent_->transform_.MarkSubtreeChanged();
     std::unique_ptr<GameObject> doomed = std::move(*it);
     list->erase(it);
     doomed.reset();
@@ -454,6 +457,7 @@ void Engine::DestroyNow(Object* obj) {
     auto& comps = c->gameObject_->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
     if (it != comps.end()) {
+      c->gameObject_->transform_.MarkSubtreeChanged();
       std::unique_ptr<Component> doomed = std::move(*it);
       comps.erase(it);
     }
