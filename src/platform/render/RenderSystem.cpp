@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpritePainter.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ RenderSystem::RenderSystem(RenderSettings settings) : settings_(std::move(settin
   } else {
     backend_ = std::make_unique<SdlRenderBackend>(settings_);
   }
+  if (settings_.backend == RenderSettings::Backend::Window) painter_ = std::make_unique<SpritePainter>();
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -41,6 +43,8 @@ void RenderSystem::RequestScreenshotAt(std::string path, double seconds, bool qu
   timedTaken_ = false;
   quitAfterTimed_ = quitAfter;
 }
+
+void RenderSystem::SceneLoaded(Scene&) { paintAhead_ = true; }
 
 void RenderSystem::BeginFrame() {
   if (!backend_->PollEvents(Engine::Current().input())) Engine::Current().Quit();
@@ -83,6 +87,11 @@ void RenderSystem::Render() {
     Sprite::PaintAll(sprites);
   }
   backend_->Draw(list_, view, background);
+  if (painter_ && paintAhead_) {
+    // What the scene has made but not yet shown (panels, effects) is painted meanwhile.
+    painter_->Paint(Sprite::Unpainted());
+    paintAhead_ = false;
+  }
   if (!screenshotPath_.empty()) {
     lastScreenshotSaved_ = backend_->SaveScreenshot(screenshotPath_);
     if (lastScreenshotSaved_) {

@@ -17,6 +17,7 @@
 namespace engine {
 
 class RenderBackend;
+class SpritePainter;
 
 struct RenderSettings {
   enum class Backend : uint8_t {
@@ -50,6 +51,7 @@ class RenderSystem final : public EngineSystem {
   int order() const override { return 1000; }  // draws after every other system's Render
   void BeginFrame() override;
   void Render() override;
+  void SceneLoaded(Scene& scene) override;
 
   // False when the window could not be opened (the reason is in the log).
   bool ok() const;
@@ -81,6 +83,8 @@ class RenderSystem final : public EngineSystem {
   double timedAt_ = 0;
   bool quitAfterTimed_ = false;
   double lastDrawn_ = -1e30;  // steady-clock seconds
+  std::unique_ptr<SpritePainter> painter_;  // windows only: paints a new scene's sprites ahead
+  bool paintAhead_ = true;                  // once the next frame is drawn
   bool timedTaken_ = false;
 };
 

@@ -45,15 +45,19 @@ Sprite::Sprite(const SpriteRecipe& recipe)
       width_(RasterSizeOf(recipe).width),
       height_(RasterSizeOf(recipe).height),
       recipe_(std::make_unique<SpriteRecipe>(recipe)),
+      painted_(false),
       pixelsPerUnit_(recipe.pixelsPerUnit),
       size_(recipe.size),
       pivot_(recipe.pivot),
       sliceBorder_(recipe.sliceBorder) {}
 
 const std::vector<uint8_t>& Sprite::pixels() const {
-  if (recipe_) {
-    pixels_ = RasterizeRecipe(*recipe_).rgba;
-    recipe_.reset();
+  if (!painted()) {
+    std::call_once(paintOnce_, [this] {
+      pixels_ = RasterizeRecipe(*recipe_).rgba;
+      recipe_.reset();
+      painted_.store(true, std::memory_order_release);
+    });
   }
   return pixels_;
 }
@@ -76,6 +80,13 @@ SpriteRef Sprite::White() {
 }
 
 size_t Sprite::CachedCount() { return Cache().size(); }
+
+std::vector<SpriteRef> Sprite::Unpainted() {
+  std::vector<SpriteRef> out;
+  for (const auto& [key, sprite] : Cache())
+    if (!sprite->painted()) out.push_back(sprite);
+  return out;
+}
 
 void Sprite::PaintAll(const std::vector<const Sprite*>& sprites) {
   std::vector<const Sprite*> todo;
