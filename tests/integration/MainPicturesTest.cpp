@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "OffscreenGame.h"
 #include "content/GameApp.h"
+#include "integration/OffscreenGame.h"
 #include "launch/BadLogic.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -25,11 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(MainPictures, TheHudTheMissionBannerAndThePausePanel) {
-  auto eng = testing_support::OffscreenGame();
+  auto eng = integration::OffscreenEngine();
   if (!eng) GTEST_SKIP() << "no offscreen video";
   auto* render = eng->GetSystem<engine::RenderSystem>();
   ASSERT_TRUE(render);
-  const fs::path out = testing_support::PictureFolder("wobblix-main-pictures");
+  const fs::path out = integration::PictureFolder("wobblix-main-pictures");
   auto save = [&](const char* name) {
     const fs::path file = out / name;
     render->RequestScreenshot(file.string());

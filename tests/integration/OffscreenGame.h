@@ -1,6 +1,7 @@
 #pragma once
-// The game drawn offscreen with the software renderer, for tests that save real pictures; and the
-// folder they go to (WOBBLIX_SCREENSHOT_DIR to keep them and look at them).
+// What the picture tests of the game scene share: the app's engine drawing offscreen with the
+// software renderer on a fresh in-memory store, and the folder the pictures go to
+// (WOBBLIX_SCREENSHOT_DIR when set, to keep them and look at them; else a folder under /tmp).
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,17 +12,17 @@
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
 
-namespace testing_support {
+namespace integration {
 
-inline std::filesystem::path PictureFolder(const char* fallbackName) {
+inline std::filesystem::path PictureFolder(const char* fallback) {
   const char* keep = std::getenv("WOBBLIX_SCREENSHOT_DIR");
-  std::filesystem::path out = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / fallbackName;
+  std::filesystem::path out = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / fallback;
   std::filesystem::create_directories(out);
   return out;
 }
 
-// Null when this machine has no offscreen video.
-inline std::unique_ptr<engine::Engine> OffscreenGame() {
+// Null when there is no offscreen video.
+inline std::unique_ptr<engine::Engine> OffscreenEngine() {
   engine::Debug::SetQuiet(true);
   engine::Prefs::OpenInMemory();
   engine::Random::InitState(0x5EED);
@@ -31,4 +32,4 @@ inline std::unique_ptr<engine::Engine> OffscreenGame() {
   return game::GameApp::CreateEngine(config);
 }
 
-}  // namespace testing_support
+}  // namespace integration
