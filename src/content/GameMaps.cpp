@@ -47,7 +47,9 @@ MapFrame GameMaps::Frame(const MapDef& map, float aspect) {
   for (const auto& [pose, marker] : map.launch) add(marker.start);
   if (lo.x > hi.x) return {};
   hi.y += (hi.y - lo.y) * kHudShare / (1 - kHudShare);
-  return MapPreviewBuilder::FrameToShow(lo, hi, aspect, kMargin);
+  MapFrame frame = MapPreviewBuilder::FrameToShow(lo, hi, aspect, kMargin);
+  frame.bounds = map.bounds;
+  return frame;
 }
 
 void GameMaps::Register(engine::Engine& engine) {
