@@ -113,6 +113,7 @@ void BuildPad(GameObject& root, const MapPad& p) {
   auto* animator = pad->AddComponent<engine::Animator>(PadController());
   AddRelay(*pad, p.tag)->PaddingAnimator = animator;
 }
+
 // Loose pieces are "PLATFORM" like the ground (arrows stick in them, hits raise dust) and on the
 // "GROUND" layer, so a vehicle drives over them.
 void BuildLoose(GameObject& root, const MapLooseBody& b, int ground) {
