@@ -39,9 +39,9 @@ struct StoreFile {
 };
 
 TEST(StoreAcrossGames, EachGameLeavesItsCoinsCountersAndBestScoreInTheFile) {
-  // Map 1 crouching on this seed draws an air-time mission that the second game completes.
+  // Map 1 crouching on this seed draws a mission that the second game completes.
   constexpr int kMap = 1, kPose = 1, kDoubledGame = 1;
-  constexpr uint64_t kSeed = 10;
+  constexpr uint64_t kSeed = 15;
   StoreFile file;
   engine::Debug::SetQuiet(true);
   engine::Prefs::Open(file.path);
