@@ -10,9 +10,12 @@
 #include "content/VehiclePicker.h"
 #include "launch/BadLogic.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 
 namespace shell {
 
@@ -35,6 +38,7 @@ int GameRun::Execute() {
     else
       status = RunFrames();
   }
+  if (stats_) std::fprintf(stderr, "%s\n", stats_->ToJson().c_str());
   engine::Prefs::Close();
   return status;
 }
@@ -76,6 +80,7 @@ bool GameRun::CreateEngine() {
   if (!engine_) return false;
   engine::Random::InitState(o.seed);
   SceneCatalog::RegisterExtras(*engine_);
+  if (o.frameStats) MeasureFrames();
 
   render_ = engine_->GetSystem<engine::RenderSystem>();
   if (o.screenshot() && render_) render_->RequestScreenshotAt(o.screenshotPath, o.screenshotAt, true);
@@ -86,6 +91,16 @@ bool GameRun::CreateEngine() {
     engine_->LoadSceneNow(o.sceneName);
   }
   return true;
+}
+
+void GameRun::MeasureFrames() {
+  using Share = engine::FrameStats::Share;
+  stats_ = std::make_unique<engine::FrameStats>(options_.headless ? engine::FrameStats::Clock::Cpu
+                                                                  : engine::FrameStats::Clock::Wall);
+  stats_->Assign(engine_->GetSystem<engine::PhysicsWorld>(), Share::Physics);
+  stats_->Assign(engine_->GetSystem<engine::UISystem>(), Share::Interface);
+  stats_->Assign(engine_->GetSystem<engine::RenderSystem>(), Share::Drawing);
+  engine_->SetFrameStats(stats_.get());
 }
 
 bool GameRun::PickVehicle() {

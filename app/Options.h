@@ -14,6 +14,7 @@ struct Options {
   unsigned long long seed = 0x5EED;
   std::string rendererName;
   bool verbose = false;     // the log on standard error as well
+  bool frameStats = false;  // one JSON line of frame times at exit
 
   // What it opens.
   std::string prefsPath;  // empty: the default store (or memory under autoplay)

@@ -4,7 +4,6 @@
 
 #include "hazards/CameraEffectBeforeGame.h"
 #include "hazards/HazardDice.h"
-#include "hazards/LoosePieces.h"
 #include "hazards/MapConfigScript.h"
 #include "launch/BadLogic.h"
 #include "platform/core/Debug.h"
@@ -25,7 +24,6 @@ void MapManager::Awake() {
   }
   engine::GameObject* map = engine::Instantiate(Maps[static_cast<size_t>(indexMap)], {0, 0, 0}, 0);
   if (!map) return;
-  map->AddComponent<LoosePieces>();
   auto* config = map->GetComponent<MapConfigScript>();
   if (!config || !cameraEffect) return;
   const engine::Vec3 center = config->_Center ? config->_Center->transform().position()

@@ -20,6 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
@@ -53,6 +54,9 @@ class Engine {
   }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+
+  // Frame times and their shares are reported here while set (null: not measured).
+  void SetFrameStats(FrameStats* stats) { stats_ = stats; }
 
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
@@ -122,6 +126,7 @@ class Engine {
   enum class Phase { Fixed, Update, EndOfFrame };
 
   void RunFixedSteps(float scaledDelta);
+  template <class Hook> void CallSystems(Hook hook);
   void RunPendingStarts();
   template <class Hook> void ForEachUpdatable(uint8_t hookBit, Hook hook);
   void TickCoroutines(Phase phase);
@@ -148,6 +153,7 @@ class Engine {
   std::unique_ptr<Scene> persistentScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;
+  FrameStats* stats_ = nullptr;
 
   std::unordered_map<std::type_index, int> executionOrders_;
   // Hooks a component class was seen to leave empty (the base hook cleared its bit): new
