@@ -13,6 +13,7 @@
 #include "hazards/TNTScript.h"
 #include "integration/GameScene.h"
 #include "launch/BadLogic.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 
 using namespace engine;
@@ -111,4 +112,34 @@ TEST(HazardsInGame, AResetPutsTheCratesBackAndTheShowerWaitsForTheNextLaunch) {
   scene.engine->RunFrames(2);
   EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf()) << "Again offers the map view";
   EXPECT_EQ(crates(), placed);
+}
+
+// The scrapyard's loose boxes and barrels knocked about in one game stand where the map put them
+// for the next.
+TEST(HazardsInGame, AResetPutsTheLoosePiecesBack) {
+  integration::GameScene scene(14);
+  auto pieces = [] {
+    std::vector<std::pair<Vec2, float>> at;
+    GameObject* map = GameObject::Find("Map 14");
+    if (!map) return at;
+    for (Rigidbody2D* body : map->GetComponentsInChildren<Rigidbody2D>())
+      if (!body->isKinematic() && !body->GetComponent<game::TNTScript>())
+        at.push_back({body->transform().position().xy(), body->transform().rotation()});
+    return at;
+  };
+  scene.engine->RunFrames(120);  // settled as the map stands them
+  const auto before = pieces();
+  ASSERT_GE(before.size(), 2u);
+  for (Rigidbody2D* body : GameObject::Find("Map 14")->GetComponentsInChildren<Rigidbody2D>())
+    if (!body->isKinematic()) body->setVelocity({8, 6});
+  scene.engine->RunFrames(60);
+  ASSERT_NE(pieces(), before) << "knocked about";
+  scene.control().click_Reset();
+  scene.engine->RunFrames(120);
+  const auto after = pieces();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_NEAR((after[i].first - before[i].first).magnitude(), 0, 0.05f) << "piece " << i;
+    EXPECT_NEAR(after[i].second, before[i].second, 10) << "piece " << i;  // a pile settles a hair differently
+  }
 }

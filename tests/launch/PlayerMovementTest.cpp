@@ -124,6 +124,7 @@ TEST(SpaceKey, PushesOnlyALaunchedDummyAndOnlyInDebugBuilds) {
   EXPECT_FALSE(s.dummy()->checking);
   s.Launch(0);  // ratio 0: no push of its own
   s.e.RunFrames(3);
+  s.dummy()->ratio = 1;  // what a further push would use
   press();
   const bool pushed = s.dummy()->rg2d->velocity().magnitude() > 0.01f;
   EXPECT_EQ(pushed, game::PlayerMovement::SpacePushEnabled());
