@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/AppShutdown.h"
 #include "content/AutoPlayer.h"
 #include "content/DemoScene.h"
 #include "content/GameApp.h"
@@ -12,6 +13,7 @@
 #include "content/VehiclePicker.h"
 #include "launch/CoinManager.h"
 #include "launch/BadLogic.h"
+#include "menu/StartManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
     engine::Prefs::Open();
 
   if (coins >= 0) {
+    game::StartManager::GiveFirstRunGift();  // the wallet then starts at C, not C + the gift
     engine::Prefs::SetInt("COIN", coins);
     engine::Prefs::Save();
   }
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
   config.drawing = screenshot || !autoplay;
   auto eng = game::GameApp::CreateEngine(config);
   if (!eng) return 1;
+  game::AppShutdown::WatchTerminationSignals(*eng);
   engine::Random::InitState(seed);
   eng->RegisterScene("Empty", [](engine::Scene&) {});
   game::RegisterDemoScene(*eng);
@@ -212,6 +216,6 @@ int main(int argc, char** argv) {
     else
       eng->Run(frames < 0 ? (headless ? 1 : -1) : frames);
   }
-  engine::Prefs::Close();
+  game::AppShutdown::Close(eng);  // the scenes finish before the store is closed
   return status;
 }
