@@ -10,6 +10,7 @@
 #include "content/DemoScene.h"
 #include "content/GameApp.h"
 #include "content/GameContent.h"
+#include "content/MenuAutoPlayer.h"
 #include "content/VehiclePicker.h"
 #include "launch/CoinManager.h"
 #include "launch/BadLogic.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   std::string vehicle;
   double ejectAt = -1;
   int coins = -1;
+  std::string timeServer, caFile;
+  bool claimGift = false, freeCoins = false;
   app.add_flag("--headless", headless, "Run without a window on the simulated clock");
   app.add_option("--frames", frames, "Stop after this many frames")->check(kWholeNumber);
   app.add_option("--frame-rate", frameRate, "Simulated frames per second (headless)")
@@ -97,6 +100,11 @@ int main(int argc, char** argv) {
   auto* ejectOpt = app.add_option("--eject-at", ejectAt, "Autoplay: press the eject button this many seconds after the launch")
                        ->check(CLI::NonNegativeNumber);
   auto* coinsOpt = app.add_option("--coins", coins, "Start with this many coins in the wallet")->check(kWholeNumber);
+  app.add_option("--time-server", timeServer, "The daily gift's time endpoint, an https:// base address");
+  app.add_option("--ca-file", caFile, "PEM file of one more certificate authority trusted for the time endpoint")
+      ->check(CLI::ExistingFile);
+  app.add_flag("--claim-gift", claimGift, "Autoplay in the start menu: claim the daily gift")->needs("--autoplay");
+  app.add_flag("--free-coins", freeCoins, "Autoplay in the start menu: take one free-coins reward")->needs("--autoplay");
   ejectOpt->needs("--autoplay");
   (void)coinsOpt;
   poseOpt->needs("--autoplay");
@@ -129,6 +137,10 @@ int main(int argc, char** argv) {
     return Usage(line);
   }
   if (games < 1) return Usage("--games must be at least 1");
+  if (!timeServer.empty() && timeServer.rfind("https://", 0) != 0)
+    return Usage("--time-server must be an https:// address");
+  const bool menuAutoplay = autoplay && (claimGift || freeCoins);
+  if (menuAutoplay) sceneName = "Home";
 
   // Autoplay keeps nothing between runs unless given a file, so equal runs print equal lines.
   if (prefsOpt->count() > 0)
@@ -154,7 +166,9 @@ int main(int argc, char** argv) {
   config.renderer = rendererName;
   config.soundDevice = !headless;
   config.localServices = !autoplay;
-  config.localAds = autoplay && doubleCoins;  // the advertisement card, watched to its end
+  config.localAds = autoplay && (doubleCoins || freeCoins);  // the advertisement card, watched to its end
+  config.timeServer = timeServer;
+  config.caFile = caFile;
   // Headless games draw nothing unless a picture is wanted (the widgets still know the screen).
   config.drawing = screenshot || !autoplay;
   auto eng = game::GameApp::CreateEngine(config);
@@ -179,7 +193,12 @@ int main(int argc, char** argv) {
   };
 
   int status = 0;
-  if (autoplay) {
+  if (menuAutoplay) {
+    game::MenuAutoPlayer player(*eng, claimGift ? game::MenuAutoPlayer::Reward::DailyGift
+                                                : game::MenuAutoPlayer::Reward::FreeCoins);
+    player.headless = headless;
+    status = player.Run();
+  } else if (autoplay) {
     game::GameApp::OpenMain(*eng, map);
     if (!pickVehicle()) {
       engine::Prefs::Close();

@@ -192,7 +192,7 @@ float AutoPlayer::Launch() {
   return c->isVehicles ? ChargeShown(c) : (c->playerMovement ? c->playerMovement->ratio : 0.0f);
 }
 
-bool AutoPlayer::WatchAdvertisement() {
+bool AutoPlayer::WatchAdvertisement(engine::Engine& engine_) {
   // The card opens on the press that asked for it; the stand-ins show none.
   auto closeButton = [] {
     engine::GameObject* card = engine::GameObject::Find(engine::WidgetAdCardView::kRootName);

@@ -80,12 +80,15 @@ class AutoPlayer {
   std::string vehicle;
   float ejectAt = -1;
 
+  // Watches the advertisement card on screen to its end and closes it; false when none shows.
+  static bool WatchAdvertisement(engine::Engine& engine);
+
  private:
   bool WaitForLaunchScreen();
   bool ChoosePose();
   float Launch();
   bool DoubleCoins();
-  bool WatchAdvertisement();
+  bool WatchAdvertisement() { return WatchAdvertisement(engine_); }
   engine::GameObject* Widget(const char* path) const;
 
   engine::Engine& engine_;
