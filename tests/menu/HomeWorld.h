@@ -52,6 +52,7 @@ inline void FreshInstall() {
 // The time endpoint of the menu's tests, on a scripted web (unreachable unless a test answers).
 inline constexpr const char* kTimeServer = "https://time.test.invalid/";
 inline constexpr const char* kTimeUrl = "https://time.test.invalid/timespan.php";
+inline constexpr const char* kStorePage = "https://store.test.invalid/wobblix";
 
 struct HomeWorld {
   Engine e;
@@ -72,6 +73,7 @@ struct HomeWorld {
     Services& services = Services::Install(e);
     if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) {
       settings->links["timeServer"] = kTimeServer;
+      settings->links["storePage"] = kStorePage;
       services.SetSettings(*settings);
     }
     auto transport = std::make_unique<FakeHttpTransport>();
