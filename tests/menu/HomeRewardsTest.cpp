@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 #include "content/AppShutdown.h"
 #include "content/GameApp.h"
 #include "menu/HomeWorld.h"
@@ -132,7 +134,8 @@ TEST_F(HomeRewardsTest, BeingOfflineIsLoggedOnceNotAtEveryAttempt) {
 // The app's own engine and exit path, on a store in a real file.
 class HomeQuitTest : public ::testing::Test {
  protected:
-  std::string path = (std::filesystem::temp_directory_path() / "wobblix-home-quit.db").string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("wobblix-home-quit-" + std::to_string(::getpid()) + ".db")).string();
   void SetUp() override {
     std::filesystem::remove(path);
     FreshInstall();
