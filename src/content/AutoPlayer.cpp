@@ -256,7 +256,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   ScoreManager* score = ScoreManager::Instance.get();
 
   bool ended = false;
-  for (int64_t i = 0; i < maxFramesPerGame && !ended; ++i) {
+  for (int64_t i = 0; i < maxFramesPerGame && !ended && !engine_.quitRequested(); ++i) {
     if (dummy) {
       out.airTime = NumberText::RoundToHundredths(dummy->timerAir);
       out.bones = dummy->countTimeBone;
@@ -279,7 +279,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   }
   out.gameSeconds = engine::Time::time() - released;
   out.frames = engine_.frameCount() - firstFrame;
-  if (!ended) {
+  if (!ended && !engine_.quitRequested()) {
     engine::Debug::Log("autoplay: the dummy never came to rest; resetting");
     if (engine::GameObject* r = Widget("btnReset")) engine::TapWidget(engine_, *r);
   }

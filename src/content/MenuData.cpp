@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/Economy.h"
 #include "platform/data/DataNode.h"
 
 namespace game {
@@ -14,8 +15,7 @@ MenuData Load() {
     MenuMapDef m;
     m.name = n.String("name");
     if (m.name.empty() || !names.insert(m.name).second) n.Fail("name", "a name no other map has");
-    m.price = n.Int("price");
-    if (m.price < 0) n.Fail("price", "a price of 0 coins or more");
+    m.price = Economy::Get().MapPrice(static_cast<int>(d.maps.size()));
     m.picture = n.String("picture");
     engine::DataNode sky = n.Child("sky");
     m.skyTop = sky.GetColor("top");

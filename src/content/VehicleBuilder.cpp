@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Economy.h"
 #include "content/DummyBuilder.h"
 #include "content/MapBuilder.h"
 #include "launch/PlayerMovement.h"
@@ -195,8 +196,7 @@ engine::ParticleSystem* AddSmoke(GameObject& at) {
 VehicleDef VehicleDef::Load(const engine::DataNode& n) {
   VehicleDef v;
   v.name = n.String("name");
-  v.price = n.Int("price");
-  if (v.price < 0) n.Fail("price", "a price of 0 coins or more");
+  v.price = Economy::Get().VehiclePrice(v.name);  // prices are kept with the rest of the economy
   v.speedMotor = n.Float("speedMotor");
   if (v.speedMotor <= 0) n.Fail("speedMotor", "a positive speed in degrees per second");
   if (n.Has("isChair")) v.isChair = n.Bool("isChair");

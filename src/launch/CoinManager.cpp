@@ -6,7 +6,7 @@ namespace game {
 
 int CoinManager::coin = 0;
 
-void CoinManager::GetCoin() { coin = engine::Prefs::GetInt("COIN", 0); }
+void CoinManager::GetCoin() { coin = engine::Prefs::GetCount("COIN", 0); }
 
 void CoinManager::UpCoin() {
   engine::Prefs::SetInt("COIN", coin);

@@ -8,6 +8,7 @@
 #include "menu/StartManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SaturatingInt.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 #include "scoring/NumberText.h"
@@ -38,7 +39,7 @@ void ButtonChooseMap::clickUnlock() {
     return;
   }
   engine::Prefs::SetInt(ownershipKey(), 1);
-  CoinManager::coin -= price;
+  CoinManager::coin = engine::SaturatingAdd(CoinManager::coin, -static_cast<long long>(price));
   CoinManager::UpCoin();
   unlocked = true;
   if (panelBlock) panelBlock->SetActive(false);

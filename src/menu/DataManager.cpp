@@ -1,6 +1,7 @@
 #include "menu/DataManager.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SaturatingInt.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 
@@ -32,28 +33,28 @@ void DataManager::Start() {
 }
 
 void DataManager::ResetFreeAds() {
-  _freeadnum = engine::Prefs::GetInt("FreeAdsNumber", initialFreeAdNumber);
-  _checkforads = engine::Prefs::GetInt("CheckForAds", initialcheckads);
-  _intads = engine::Prefs::GetInt("IntAds", initialintads);
-  _missions = engine::Prefs::GetInt("Mis", _missions);
-  _maps = engine::Prefs::GetInt("Mapsown", _maps);
-  _vehicle = engine::Prefs::GetInt("Vehicleown", _vehicle);
-  _x2coins = engine::Prefs::GetInt("x2Coin", _x2coins);
+  _freeadnum = engine::Prefs::GetCount("FreeAdsNumber", initialFreeAdNumber);
+  _checkforads = engine::Prefs::GetCount("CheckForAds", initialcheckads);
+  _intads = engine::Prefs::GetCount("IntAds", initialintads);
+  _missions = engine::Prefs::GetCount("Mis", _missions);
+  _maps = engine::Prefs::GetCount("Mapsown", _maps);
+  _vehicle = engine::Prefs::GetCount("Vehicleown", _vehicle);
+  _x2coins = engine::Prefs::GetCount("x2Coin", _x2coins);
 }
 
-void DataManager::Change(int& counter, int delta, const char* key, const CounterEvent& event) {
-  // Counters wrap like the 32-bit integers they are stored as, never with undefined behaviour.
-  counter = static_cast<int>(static_cast<unsigned>(counter) + static_cast<unsigned>(delta));
+void DataManager::Change(int& counter, long long delta, const char* key, const CounterEvent& event) {
+  // Counters stop at the ends of the 32-bit range they are stored in, never wrapping around.
+  counter = engine::SaturatingAdd(counter, delta);
   engine::Prefs::SetInt(key, counter);
   event.Invoke(counter);
 }
 
 void DataManager::AddFreeAdNumber(int amount) { Change(_freeadnum, amount, "FreeAdsNumber", FreeAdNumberUpdated); }
-void DataManager::RemoveFreeAdNumber(int amount) { Change(_freeadnum, -amount, "FreeAdsNumber", FreeAdNumberUpdated); }
+void DataManager::RemoveFreeAdNumber(int amount) { Change(_freeadnum, -static_cast<long long>(amount), "FreeAdsNumber", FreeAdNumberUpdated); }
 void DataManager::AddCheckForADS(int amount) { Change(_checkforads, amount, "CheckForAds", intCheckForAdsUpdated); }
-void DataManager::RemoveCheckForADS(int amount) { Change(_checkforads, -amount, "CheckForAds", intCheckForAdsUpdated); }
+void DataManager::RemoveCheckForADS(int amount) { Change(_checkforads, -static_cast<long long>(amount), "CheckForAds", intCheckForAdsUpdated); }
 void DataManager::AddIntAds(int amount) { Change(_intads, amount, "IntAds", IntAdsUpdated); }
-void DataManager::RemoveIntAds(int amount) { Change(_intads, -amount, "IntAds", IntAdsUpdated); }
+void DataManager::RemoveIntAds(int amount) { Change(_intads, -static_cast<long long>(amount), "IntAds", IntAdsUpdated); }
 void DataManager::AddMissions(int amount) { Change(_missions, amount, "Mis", MissionsUpdated); }
 void DataManager::AddMaps(int amount) { Change(_maps, amount, "Mapsown", MapsUpdated); }
 void DataManager::AddVehicle(int amount) { Change(_vehicle, amount, "Vehicleown", VehicleUpdated); }

@@ -63,7 +63,7 @@ class DataManager : public engine::Component {
 
  private:
   // Change, store, announce: in that order, without a flush.
-  static void Change(int& counter, int delta, const char* key, const CounterEvent& event);
+  static void Change(int& counter, long long delta, const char* key, const CounterEvent& event);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/SaturatingInt.h"
 #include "platform/core/Time.h"
 #include "menu/RewardBurstAnimation.h"
 
@@ -47,8 +48,7 @@ void RewardUIController::OnDisable() {
 
 void RewardUIController::PayOutstanding() {
   if (unpaid_ <= 0) return;
-  long long sum = static_cast<long long>(CoinManager::coin) + unpaid_;
-  CoinManager::coin = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+  CoinManager::coin = engine::SaturatingAdd(CoinManager::coin, unpaid_);
   unpaid_ = 0;
   CoinManager::UpCoin();
 }

@@ -1,5 +1,6 @@
 #include "rewards/TimeManager.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Debug.h"
@@ -7,7 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Services.h"
-#include "rewards/TimeSpan.h"
+#include "rewards/ServerTimeAnswer.h"
 
 namespace game {
 
@@ -24,30 +25,6 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
     if (end == std::string_view::npos) return words;
     start = end + 1;
   }
-}
-
-// Servers tend to end their answer with a line break; spaces and line ends around a word go.
-std::string_view Trim(std::string_view s) {
-  const char* kSpace = " \t\r\n";
-  size_t b = s.find_first_not_of(kSpace);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(kSpace) - b + 1);
-}
-
-bool Digits(std::string_view s, size_t count) {
-  if (s.size() != count) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-// Four-digit year, two-digit month 01-12 and day 01-31: the digits in a row grow with the date.
-bool IsServerDate(std::string_view s) {
-  std::vector<std::string_view> f = Split(s, '-');
-  if (f.size() != 3 || !Digits(f[0], 4) || !Digits(f[1], 2) || !Digits(f[2], 2)) return false;
-  int month = (f[1][0] - '0') * 10 + (f[1][1] - '0');
-  int day = (f[2][0] - '0') * 10 + (f[2][1] - '0');
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
 }  // namespace
@@ -92,16 +69,19 @@ engine::Coroutine TimeManager::getTime(bool* answered) {
 
   _timeData = response.ok ? response.body : std::string();
   std::vector<std::string_view> words = Split(_timeData, '/');
-  _currentDate = std::string(Trim(words[0]));
-  if (words.size() < 2) co_return;  // no answer (the client logged why) or no time in it
+  _currentDate = std::string(words[0]);
+  if (!response.ok) co_return;  // no answer: the web client logged why
 
-  std::string_view time = Trim(words[1]);
-  if (!IsServerDate(_currentDate) || !TimeSpan::Parse(time)) {
-    engine::Debug::Log("TimeManager: the time server's answer is not a date and a time of day");
-    _currentDate.clear();
+  std::string why;
+  std::optional<ServerTimeAnswer> answer = ServerTimeAnswer::Parse(_timeData, &why);
+  if (!answer) {
+    engine::Debug::Log("TimeManager: the time server's answer \"" + ServerTimeAnswer::Excerpt(_timeData) +
+                       "\" is refused: " + why);
+    if (words.size() >= 2) _currentDate.clear();  // a lone word stays, as received; nothing reads it
     co_return;
   }
-  _currentTime = std::string(time);
+  _currentDate = answer->date;
+  _currentTime = answer->time;
   offlineSaid_ = false;  // back on line: a later loss is worth a line again
   if (answered) *answered = true;
 }

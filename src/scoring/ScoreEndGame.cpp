@@ -6,6 +6,7 @@
 #include "menu/DataManager.h"
 #include "menu/SoundScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SaturatingInt.h"
 #include "platform/prefs/Prefs.h"
 #include "scoring/GUIManager.h"
 #include "scoring/NumberText.h"
@@ -67,7 +68,7 @@ void ScoreEndGame::DoubleCoinCallBack() {
   Show(TextLastEarnTxt, NumberText::Integer(CoinsEarn));
   Show(TextDoubleTxt, NumberText::Integer(2LL * CoinsEarn));
   if (!TEXTS.empty()) Show(TEXTS[0], "");
-  CoinManager::coin += CoinsEarn;
+  CoinManager::coin = engine::SaturatingAdd(CoinManager::coin, CoinsEarn);
   CoinManager::UpCoin();
   if (GUIManager::Instance) GUIManager::Instance->UpdateTextCoin();
   if (SoundScript::Instance) SoundScript::Instance->SuccessSoundCallBack();

@@ -6,6 +6,7 @@
 #include "launch/BadLogic.h"
 #include "launch/CoinManager.h"
 #include "platform/core/Debug.h"
+#include "platform/core/SaturatingInt.h"
 #include "platform/prefs/Prefs.h"
 #include "scoring/GUIManager.h"
 #include "scoring/MissionControl.h"
@@ -16,13 +17,8 @@ namespace game {
 engine::Ref<ScoreManager> ScoreManager::Instance;
 
 namespace {
-// Points pile up from forces that can be enormous: saturate instead of wrapping around.
-int SaturatingAdd(int a, int b) {
-  int64_t sum = int64_t{a} + int64_t{b};
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
+// Points pile up from forces that can be enormous: they saturate instead of wrapping around.
+using engine::SaturatingAdd;
 
 void Show(const engine::Ref<engine::Text>& widget, const std::string& text) {
   if (widget) widget->setText(text);
@@ -34,7 +30,7 @@ std::string ScoreManager::BestScoreKey(int map) { return NumberText::Integer(map
 void ScoreManager::Start() {
   Instance = this;
   SCORES.assign(6, nullptr);
-  bestScore = engine::Prefs::GetInt(BestScoreKey(BadLogic::nameMap), 0);
+  bestScore = engine::Prefs::GetCount(BestScoreKey(BadLogic::nameMap), 0);
   Show(txtBestScore, "Best:" + NumberText::Integer(bestScore));
   texts.assign(6, std::string());
 }

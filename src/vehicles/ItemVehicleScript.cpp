@@ -5,6 +5,7 @@
 #include "launch/CoinManager.h"
 #include "launch/PlayerControlManager.h"
 #include "menu/DataManager.h"
+#include "platform/core/SaturatingInt.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -60,7 +61,7 @@ void ItemVehicleScript::_Start() {
 
 void ItemVehicleScript::ClickUnlock() {
   if (!CoinManager::CheckBuy(price)) return;
-  CoinManager::coin -= price;
+  CoinManager::coin = engine::SaturatingAdd(CoinManager::coin, -static_cast<long long>(price));
   engine::Prefs::SetInt(UnlockKey(keyName), 1);
   CoinManager::UpCoin();
   if (GUIManager::Instance) GUIManager::Instance->UpdateTextCoin();

@@ -33,6 +33,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/ui/WidgetPointer.h"
 #include "rewards/DailyEvent.h"
+#include "rewards/ServerTimeAnswer.h"
 #include "services/LeaderboardController.h"
 
 namespace hometest {
@@ -47,6 +48,7 @@ inline void FreshInstall() {
   game::BadLogic::pause = false;
   game::DailyEvent::isFreeAd = 0;
   game::LeaderboardController::checkSignIn = 0;
+  game::ServerTimeAnswer::earliestDate = 20000101;  // the tests' server lives in 2019
 }
 
 // The time endpoint of the menu's tests, on a scripted web (unreachable unless a test answers).

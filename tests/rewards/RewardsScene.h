@@ -29,6 +29,7 @@
 #include "rewards/DailyEvent.h"
 #include "rewards/DailyReward.h"
 #include "rewards/RewardUIController.h"
+#include "rewards/ServerTimeAnswer.h"
 #include "rewards/TimeManager.h"
 #include "services/AdsController.h"
 
@@ -46,6 +47,10 @@ inline void FreshRun() {
   game::DailyEvent::isFreeAd = 0;
 }
 
+// The scripted answers are dated years before the game was built; the server-time tests of the
+// window itself set it back.
+inline void AcceptOldDates() { game::ServerTimeAnswer::earliestDate = 20000101; }
+
 struct RewardsScene {
   Engine e;
   FakeHttpTransport* web = nullptr;
@@ -59,6 +64,7 @@ struct RewardsScene {
 
   // `answer`: the time endpoint's body when the menu opens; empty: the endpoint is unreachable.
   explicit RewardsScene(const std::string& answer, bool rewardedFills = true) {
+    AcceptOldDates();
     Debug::SetSink([this](std::string_view line) { log.emplace_back(line); });
     e.AddSystem<RenderSystem>(renderSettings);
     e.AddSystem<UISystem>();

@@ -35,6 +35,7 @@ struct TimeFixture {
   TimeManager* time = nullptr;
   Caller* caller = nullptr;
   explicit TimeFixture(std::unique_ptr<HttpTransport> transport = nullptr) {
+    AcceptOldDates();
     Services& services = Services::Install(e);
     if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) {
       settings->links["timeServer"] = "https://time.wobblix.example/";
@@ -88,7 +89,7 @@ TEST(TimeManager, ReadsTheDateAndTimeOfAGoodAnswerAndRefusesEverythingElse) {
     const char* time;
   } cases[] = {
       {"2019-03-07/14:05:09", true, 20190307, "14:05:09"},
-      {"2019-03-07/14:05:09/ignored", true, 20190307, "14:05:09"},
+      {"2024-02-29/00:00:00", true, 20240229, "00:00:00"},
       {"2019-03-07/14:05:09\r\n", true, 20190307, "14:05:09"},
       {"2024-12-31/23:59:59", true, 20241231, "23:59:59"},
       {nullptr, false, 0, "09:30:00"},
@@ -100,6 +101,13 @@ TEST(TimeManager, ReadsTheDateAndTimeOfAGoodAnswerAndRefusesEverythingElse) {
       {"2019-03-07/25:00:00", false, 0, "09:30:00"},
       {"2019-03-07/14:05", false, 0, "09:30:00"},
       {"<html>error</html>/x", false, 0, "09:30:00"},
+      {"2019-03-07/14:05:09/evil", false, 0, "09:30:00"},
+      {"9999-12-31/23:59:59", false, 0, "09:30:00"},
+      {"0000-01-01/00:00:00", false, 0, "09:30:00"},
+      {"2026-02-31/12:00:00", false, 0, "09:30:00"},
+      {"2023-02-29/12:00:00", false, 0, "09:30:00"},
+      {"", false, 0, "09:30:00"},
+      {"-1", false, 0, "09:30:00"},
   };
   for (const Case& c : cases) {
     TimeFixture f;
@@ -108,7 +116,11 @@ TEST(TimeManager, ReadsTheDateAndTimeOfAGoodAnswerAndRefusesEverythingElse) {
       f.web->SetResponse(kTimeUrl, c.body);
     else
       f.web->SetFailure(kTimeUrl, "Could not connect (scripted)");
+    int refusals = 0;
+    Debug::SetSink([&](std::string_view l) { refusals += l.starts_with("TimeManager: the time server's answer"); });
     EXPECT_EQ(f.Fetch(), c.answered) << (c.body ? c.body : "(unreachable)");
+    Debug::SetSink(nullptr);
+    EXPECT_EQ(refusals, c.body && !c.answered ? 1 : 0) << "each refused answer is logged once: " << (c.body ? c.body : "");
     EXPECT_EQ(f.time->getCurrentTimeNow(), c.time) << (c.body ? c.body : "(unreachable)");
     if (c.answered) {
       EXPECT_EQ(f.time->getCurrentDateNow(), c.date) << c.body;
@@ -118,6 +130,29 @@ TEST(TimeManager, ReadsTheDateAndTimeOfAGoodAnswerAndRefusesEverythingElse) {
       EXPECT_EQ(f.time->_currentDate, oneWord ? c.body : "") << (c.body ? c.body : "(unreachable)");
     }
   }
+}
+
+TEST(ServerTimeAnswer, TheWindowRunsFromTheDayBeforeTheBuildToAFewYearsAfter) {
+  game::ServerTimeAnswer::earliestDate = 0;  // the window of a real game
+  const int build = game::ServerTimeAnswer::BuildDate();
+  ASSERT_GT(build, 20250000);
+  auto at = [](int date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d/12:00:00", date / 10000, date / 100 % 100, date % 100);
+    return std::string(text);
+  };
+  std::string why;
+  EXPECT_TRUE(game::ServerTimeAnswer::Parse(at(build), &why)) << why;
+  EXPECT_TRUE(game::ServerTimeAnswer::Parse(at(build + 40000 - build % 100 + 1), &why)) << why;  // 4 years on
+  EXPECT_FALSE(game::ServerTimeAnswer::Parse(at(build - 10000 - build % 100 + 1), &why));  // a year before
+  EXPECT_EQ(why, "the date is before this game was made");
+  EXPECT_FALSE(game::ServerTimeAnswer::Parse(at(build + 60000 - build % 100 + 1), &why));
+  EXPECT_EQ(why, "the date is too far ahead");
+  const auto parsed = game::ServerTimeAnswer::Parse(" " + at(build) + "\r\n", &why);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->dateNumber, build);
+  EXPECT_EQ(parsed->time, "12:00:00");
+  AcceptOldDates();
 }
 
 TEST(TimeManager, ALaterCopyRemovesItselfAndTheFirstKeepsItsValues) {
@@ -156,6 +191,7 @@ class TimeServerTest : public ::testing::Test {
 };
 
 TEST_F(TimeServerTest, FetchesOverVerifiedHttpsAndRefusesAnUntrustedServer) {
+  AcceptOldDates();
   for (bool trusted : {true, false}) {
     std::vector<std::string> lines;
     Debug::SetSink([&](std::string_view l) { lines.emplace_back(l); });

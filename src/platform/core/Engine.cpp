@@ -45,7 +45,9 @@ Engine::~Engine() {
     DestroyTree(persistentScene_->roots_[i].get());
   persistentScene_.reset();
   UnloadActiveScene();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   systems_.clear();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   g_current = previous_;
 }
 
@@ -278,6 +280,12 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   sceneBuilders_[name] = std::move(builder);
 }
 
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
+  return names;
+}
+
 void Engine::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
   templates_[name] = std::move(builder);
 }
@@ -416,6 +424,7 @@ void Engine::DestroyNow(Object* obj) {
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == go; });
     if (it == list->end()) return;
+    if (go->parent_) go->parent_->transform_.MarkSubtreeChanged();
     std::unique_ptr<GameObject> doomed = std::move(*it);
     list->erase(it);
     doomed.reset();
@@ -432,6 +441,7 @@ void Engine::DestroyNow(Object* obj) {
     auto& comps = c->gameObject_->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
     if (it != comps.end()) {
+      c->gameObject_->transform_.MarkSubtreeChanged();
       std::unique_ptr<Component> doomed = std::move(*it);
       comps.erase(it);
     }

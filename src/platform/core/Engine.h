@@ -64,6 +64,7 @@ class Engine {
   // Scenes and templates.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+  std::vector<std::string> sceneNames() const;  // sorted
   void LoadScene(const std::string& name) { pendingScene_ = name; }
   // Loads at once (the first scene, before the loop starts).
   void LoadSceneNow(const std::string& name);
@@ -163,6 +164,10 @@ class Engine {
   std::vector<std::pair<Object*, ObjectHandle>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   Engine* previous_ = nullptr;
+  // Unique across engines (a new engine may reuse a destroyed one's address), so a cached
+  // system lookup never outlives the systems it found.
+  static inline uint64_t lastSystemsGeneration_ = 0;
+  uint64_t systemsGeneration_ = ++lastSystemsGeneration_;
 };
 
 template <class T, class... Args>
@@ -172,14 +177,25 @@ T* Engine::AddSystem(Args&&... args) {
   auto it = systems_.begin();
   while (it != systems_.end() && (*it)->order() <= raw->order()) ++it;
   systems_.insert(it, std::move(s));
+  systemsGeneration_ = ++lastSystemsGeneration_;
   return raw;
 }
 
+// Asked every frame by widgets and queries (Screen, physics): the last answer per type is kept
+// until this or another engine's systems change.
 template <class T>
 T* Engine::GetSystem() const {
+  thread_local uint64_t cachedGeneration = 0;
+  thread_local T* cached = nullptr;
+  if (cachedGeneration == systemsGeneration_) return cached;
+  cached = nullptr;
   for (const auto& s : systems_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
-  return nullptr;
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      cached = t;
+      break;
+    }
+  cachedGeneration = systemsGeneration_;
+  return cached;
 }
 
 namespace detail {

@@ -1,12 +1,14 @@
 #include "platform/data/DataNode.h"
 
-#include "platform/data/ContentRoot.h"
-
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/data/ContentLimits.h"
+#include "platform/data/ContentRoot.h"
 
 namespace engine {
 
@@ -19,13 +21,16 @@ struct DataNode::Impl {
 namespace {
 using Json = nlohmann::ordered_json;
 
+DataFile::FailureHandler g_onFailure = nullptr;
+
 [[noreturn]] void Stop(const std::string& where, std::string_view field, std::string_view expected) {
   // A document's root reads "file.json:"; fields below it "file.json: a.b[2].c".
   std::string at = where;
   if (!field.empty()) at += (at.back() == ':' ? " " : ".") + std::string(field);
   if (at.back() == ':') at.pop_back();
-  std::fprintf(stderr, "content error: %s: expected %.*s\n", at.c_str(), static_cast<int>(expected.size()),
-               expected.data());
+  const std::string line = "content error: " + at + ": expected " + std::string(expected);
+  if (g_onFailure) g_onFailure(line);
+  std::fprintf(stderr, "%s\n", line.c_str());
   std::exit(2);
 }
 
@@ -67,6 +72,27 @@ void DataNode::Fail(std::string_view field, std::string_view expected) const {
 }
 
 namespace {
+
+// The number a value holds, once it is known to lie in its field's range (see ContentLimits).
+// Read as a double first: turning a number past the float range into a float is undefined.
+// `field` is the key read ("" for the node itself, whose own place names the field).
+double Checked(const DataNode& node, std::string_view field, const Json& v, bool whole,
+               const ContentLimit* range = nullptr) {
+  const double d = v.get<double>();
+  const ContentLimit limit = range ? *range : ContentLimits::For(field.empty() ? node.where() : field, whole);
+  if (!std::isfinite(d) || d < limit.lo || d > limit.hi) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s from %.10g to %.10g, not %.10g", whole ? "a whole number" : "a number",
+                  limit.lo, limit.hi, d);
+    node.Fail(field, text);
+  }
+  return d;
+}
+
+float CheckedFloat(const DataNode& node, std::string_view field, const Json& v) {
+  return static_cast<float>(Checked(node, field, v, false));
+}
+
 const Json& Field(const DataNode& node, const DataNode::Impl* impl, std::string_view key) {
   if (!impl || !impl->value->is_object()) node.Fail("", "an object");
   auto it = impl->value->find(std::string(key));
@@ -82,13 +108,13 @@ bool DataNode::Has(std::string_view key) const {
 float DataNode::Float(std::string_view key) const {
   const Json& v = Field(*this, impl_.get(), key);
   if (!v.is_number()) Fail(key, "a number");
-  return v.get<float>();
+  return CheckedFloat(*this, key, v);
 }
 
 int DataNode::Int(std::string_view key) const {
   const Json& v = Field(*this, impl_.get(), key);
   if (!v.is_number_integer()) Fail(key, "a whole number");
-  return v.get<int>();
+  return static_cast<int>(Checked(*this, key, v, true));
 }
 
 bool DataNode::Bool(std::string_view key) const {
@@ -107,7 +133,7 @@ Vec2 DataNode::GetVec2(std::string_view key) const {
   const Json& v = Field(*this, impl_.get(), key);
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     Fail(key, "a pair of numbers [x, y]");
-  return {v[0].get<float>(), v[1].get<float>()};
+  return {CheckedFloat(*this, key, v[0]), CheckedFloat(*this, key, v[1])};
 }
 
 Color DataNode::GetColor(std::string_view key) const {
@@ -126,7 +152,11 @@ Color DataNode::GetColor(std::string_view key) const {
   } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
     bool ok = true;
     for (const auto& e : v) ok = ok && e.is_number();
-    if (ok) return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    if (ok) {
+      static constexpr ContentLimit kChannel{0, 1};
+      auto channel = [&](size_t i) { return static_cast<float>(Checked(*this, key, v[i], false, &kChannel)); };
+      return {channel(0), channel(1), channel(2), v.size() == 4 ? channel(3) : 1.0f};
+    }
   }
   Fail(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
 }
@@ -137,7 +167,7 @@ std::vector<float> DataNode::Floats(std::string_view key) const {
   std::vector<float> out;
   for (const auto& e : v) {
     if (!e.is_number()) Fail(key, "a list of numbers");
-    out.push_back(e.get<float>());
+    out.push_back(CheckedFloat(*this, key, e));
   }
   return out;
 }
@@ -183,13 +213,15 @@ std::vector<std::string> DataNode::Keys() const {
 
 float DataNode::AsFloat() const {
   if (!impl_ || !impl_->value->is_number()) Fail("", "a number");
-  return impl_->value->get<float>();
+  return CheckedFloat(*this, "", *impl_->value);
 }
 
 std::string DataNode::AsString() const {
   if (!impl_ || !impl_->value->is_string()) Fail("", "a text");
   return impl_->value->get<std::string>();
 }
+
+void DataFile::SetFailureHandler(FailureHandler handler) { g_onFailure = handler; }
 
 DataNode DataFile::Parse(std::string_view text, const std::string& name) {
   auto root = std::make_shared<Json>(Json::parse(text.begin(), text.end(), nullptr, false, true));

@@ -54,6 +54,12 @@ class DataFile {
   static DataNode Parse(std::string_view text, const std::string& name);
   // A file below the content root (platform/data/ContentRoot.h).
   static std::string ContentPath(std::string_view relative);
+
+  // Called with the message instead of printing it and exiting with status 2 (a harness that
+  // feeds the loader many documents in one process). It must not return; if it does, the
+  // program exits as usual.
+  using FailureHandler = void (*)(const std::string& message);
+  static void SetFailureHandler(FailureHandler handler);
 };
 
 }  // namespace engine

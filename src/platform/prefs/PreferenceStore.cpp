@@ -1,10 +1,12 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <pwd.h>
+#include <strings.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <filesystem>
 
 #include "platform/core/Debug.h"
+#include "platform/prefs/StoreLock.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -104,34 +107,61 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
   std::unique_ptr<PreferenceStore> store(new PreferenceStore);
   std::string why;
   int code = 0;
-  store->Load(&why, &code);
+  store->Load(&why, &code, Mode::Write);
   return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) {
-  std::unique_ptr<PreferenceStore> store(new PreferenceStore);
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
+  const bool existed = Exists(path);
 
-  bool existed = Exists(path);
+  // One running copy per file: a second one shows the saved progress but never writes it.
+  auto lock = std::make_unique<StoreLock>(path);
+  if (lock->state() == StoreLock::State::HeldElsewhere) {
+    auto shown = OpenReadOnly(path, existed);
+    shown->inUseElsewhere_ = true;
+    Debug::Warn("Saved progress at " + path + " is in use by another copy of the game; this one " +
+               (shown->persistent() ? "shows it but " : "") + "will not save its progress.");
+    return shown;
+  }
+  if (lock->state() == StoreLock::State::Unavailable) {
+    // Nowhere to keep a lock (a read-only folder): writing could race another copy, so none writes.
+    auto shown = OpenReadOnly(path, existed);
+    Debug::Warn("Saved progress at " + path + " cannot be saved (" + lock->why() + "); " +
+               (shown->persistent() ? "it is shown as it is." : "the game goes on without it."));
+    return shown;
+  }
+
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore);
   store->path_ = path;
   std::string why;
   int code = SQLITE_OK;
-  if (store->Load(&why, &code)) return store;
+  if (store->Load(&why, &code, Mode::Write)) {
+    store->lock_ = std::move(lock);
+    return store;
+  }
   store->Close();
 
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-    Debug::Log("Saved progress at " + path + " is in use by another copy of the game; this one keeps "
-               "its progress in memory and will not save it.");
-    auto memory = InMemory();
-    return memory;
+  // Only a file that fails as a database is moved aside; one that merely cannot be written (a
+  // read-only file, a full disk) is read as it is and left where it is.
+  const bool notADatabase = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == kForeignSchema ||
+                            (existed && !fs::is_regular_file(path, ec));
+  if (existed && !notADatabase) {
+    auto shown = OpenReadOnly(path, true);
+    if (shown->persistent())
+      Debug::Warn("Saved progress at " + path + " cannot be saved (" + why + "); it is shown as it is.");
+    else
+      Debug::Warn("Saved progress at " + path + " can be neither read nor saved (" + why +
+                 "); the game goes on without saving progress.");
+    return shown;
   }
   if (existed) {
     std::string moveError;
     std::string aside = MoveAside(path, &moveError);
     if (aside.empty()) {
-      Debug::Log("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
+      Debug::Warn("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
                  moveError + "); the game goes on without saving progress.");
       return InMemory();
     }
@@ -139,25 +169,134 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
                          aside + " and the game starts with fresh progress.";
     std::unique_ptr<PreferenceStore> fresh(new PreferenceStore);
     fresh->path_ = path;
-    if (fresh->Load(&why, &code)) {
+    if (fresh->Load(&why, &code, Mode::Write)) {
       fresh->recoveryNotice_ = notice;
-      Debug::Log(notice);
+      fresh->lock_ = std::move(lock);
+      Debug::Warn(notice);
       return fresh;
     }
     fresh->Close();
     auto memory = InMemory();
     memory->recoveryNotice_ = notice;
-    Debug::Log(notice + " A new file cannot be made either (" + why + "), so progress will not be saved.");
+    Debug::Warn(notice + " A new file cannot be made either (" + why + "), so progress will not be saved.");
     return memory;
   }
-  Debug::Log("Saved progress cannot be kept at " + path + " (" + why +
+  Debug::Warn("Saved progress cannot be kept at " + path + " (" + why +
              "); the game goes on without saving progress.");
   return InMemory();
 }
 
-bool PreferenceStore::Load(std::string* why, int* code) {
-  const char* file = path_.empty() ? ":memory:" : path_.c_str();
-  *code = sqlite3_open_v2(file, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::string& path, bool existed) {
+  if (!existed) return InMemory();
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore);
+  store->path_ = path;
+  store->writable_ = false;
+  std::string why;
+  int code = SQLITE_OK;
+  if (store->Load(&why, &code, Mode::Read)) return store;
+  store->Close();
+  if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT && code != kForeignSchema &&
+      store->Load(&why, &code, Mode::ReadImmutable))
+    return store;
+  store->Close();
+  Debug::Log("prefs: " + path + " cannot be read either (" + why + ")");
+  return InMemory();
+}
+
+namespace {
+
+// The URI form of a file name, for opening it with query parameters.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  const char* hex = "0123456789ABCDEF";
+  std::error_code ec;
+  for (unsigned char c : fs::absolute(path, ec).string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri;
+}
+
+std::string ColumnText(sqlite3_stmt* st, int col) {
+  const unsigned char* t = sqlite3_column_text(st, col);
+  return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+// Whether the prefs table (when there is one) is the table this store makes: a plain table of
+// exactly key (the primary key), int_value and string_value, with no triggers. Anything else
+// belongs to another program, and writing into it would fail or do what that program wants.
+bool ForeignSchema(sqlite3* db, std::string* why) {
+  int code = SQLITE_OK;
+  std::string type = PragmaText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", &code);
+  if (code != SQLITE_OK || type.empty()) return false;  // the caller's next statement reports a fault
+  if (type != "table") {
+    *why = "not a preference file: prefs is a " + type;
+    return true;
+  }
+  struct Column {
+    const char* name;
+    const char* type;
+    int pk;
+  };
+  const Column expected[] = {{"key", "TEXT", 1}, {"int_value", "INTEGER", 0}, {"string_value", "TEXT", 0}};
+  sqlite3_stmt* st = nullptr;
+  size_t n = 0;
+  bool same = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &st, nullptr) == SQLITE_OK;
+  while (same && sqlite3_step(st) == SQLITE_ROW) {
+    same = n < 3 && ColumnText(st, 1) == expected[n].name &&
+           strcasecmp(ColumnText(st, 2).c_str(), expected[n].type) == 0 && sqlite3_column_int(st, 5) == expected[n].pk;
+    ++n;
+  }
+  sqlite3_finalize(st);
+  if (!same || n != 3) {
+    *why = "not a preference file: its prefs table has other columns";
+    return true;
+  }
+  if (PragmaText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'prefs'", &code) !=
+      "0") {
+    *why = "not a preference file: its prefs table has triggers";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Writes a value of each kind and takes it back: a table that refuses them (a check of its own)
+// would refuse every save.
+int PreferenceStore::ProbeWrite(std::string* why) {
+  int code = SQLITE_OK;
+  if (PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", &code) != "1") return code;
+  const char* probe =
+      "SAVEPOINT probe;"
+      "INSERT INTO prefs (key, int_value, string_value) VALUES (' probe', 1, NULL) ON CONFLICT (key) DO UPDATE SET"
+      " int_value = excluded.int_value, string_value = excluded.string_value;"
+      "UPDATE prefs SET int_value = NULL, string_value = 'x' WHERE key = ' probe';"
+      "DELETE FROM prefs WHERE key = ' probe';";
+  code = Exec(db_, probe, why) ? SQLITE_OK : sqlite3_extended_errcode(db_);
+  Exec(db_, "ROLLBACK TO probe; RELEASE probe;", nullptr);
+  if (code == SQLITE_OK) return code;
+  if ((code & 0xff) == SQLITE_CONSTRAINT) {
+    *why = "not a preference file: its prefs table refuses values (" + *why + ")";
+    return kForeignSchema;
+  }
+  return code & 0xff;
+}
+
+bool PreferenceStore::Load(std::string* why, int* code, Mode mode) {
+  std::string file = path_.empty() ? ":memory:" : path_;
+  int flags = mode == Mode::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  if (mode == Mode::ReadImmutable) {
+    // A write-ahead-log file in a folder where its companions cannot be made: read the file alone.
+    file = FileUri(path_) + "?immutable=1";
+    flags |= SQLITE_OPEN_URI;
+  }
+  *code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
   if (*code != SQLITE_OK) {
     *why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(*code);
     return false;
@@ -176,31 +315,33 @@ bool PreferenceStore::Load(std::string* why, int* code) {
     *code = SQLITE_CORRUPT;
     return false;
   }
-  // A table of that name but another shape belongs to something else: nothing is changed.
-  std::string existing = PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", code);
-  if (*code == SQLITE_OK && existing != "0") {
-    sqlite3_stmt* probe = nullptr;
-    *code = sqlite3_prepare_v2(db_, "SELECT key, int_value, string_value FROM prefs", -1, &probe, nullptr);
-    sqlite3_finalize(probe);
-    if (*code != SQLITE_OK) {
-      *why = std::string("not a preference file: ") + sqlite3_errmsg(db_);
-      return false;
-    }
-  }
-  if (*code != SQLITE_OK) {
-    *why = sqlite3_errmsg(db_);
+  if (ForeignSchema(db_, why)) {
+    *code = kForeignSchema;
     return false;
   }
-  if (persistent()) {
-    std::string mode = PragmaText(db_, "PRAGMA journal_mode=WAL", code);
-    if (*code != SQLITE_OK || mode != "wal") {
-      *why = *code != SQLITE_OK ? sqlite3_errmsg(db_) : "cannot use a write-ahead log";
+  if (mode == Mode::Write) {
+    // A file the system lets us read but not write opens read-only without a word.
+    if (persistent() && sqlite3_db_readonly(db_, "main") == 1) {
+      *why = "the file is read-only";
+      *code = SQLITE_READONLY;
       return false;
     }
-  }
-  if (!Exec(db_, "PRAGMA synchronous=FULL", why) || !Exec(db_, kCreateTable, why)) {
-    *code = sqlite3_errcode(db_);
-    return false;
+    // Before anything changes the file: a table that refuses values leaves it exactly as it was.
+    if ((*code = ProbeWrite(why)) != SQLITE_OK) return false;
+    if (persistent()) {
+      std::string journal = PragmaText(db_, "PRAGMA journal_mode=WAL", code);
+      if (*code != SQLITE_OK || journal != "wal") {
+        *why = *code != SQLITE_OK ? sqlite3_errmsg(db_) : "cannot use a write-ahead log";
+        if (*code == SQLITE_OK) *code = SQLITE_CANTOPEN;
+        return false;
+      }
+    }
+    if (!Exec(db_, "PRAGMA synchronous=FULL", why) || !Exec(db_, kCreateTable, why)) {
+      *code = sqlite3_errcode(db_);
+      return false;
+    }
+  } else if (PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", code) == "0") {
+    return *code == SQLITE_OK;  // a file this store never wrote to: nothing saved yet
   }
 
   sqlite3_stmt* st = nullptr;
@@ -232,7 +373,7 @@ bool PreferenceStore::Load(std::string* why, int* code) {
     return false;
   }
   *code = SQLITE_OK;
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (mode == Mode::Write) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (skipped)
     Debug::Log("prefs: " + std::to_string(skipped) + " entries in " + path_ +
                " hold no single value and were ignored");
@@ -252,6 +393,11 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
   return static_cast<int>(std::clamp<long long>(it->second.integer, INT_MIN, INT_MAX));
 }
 
+long long PreferenceStore::GetInt64(std::string_view key, long long defaultValue) const {
+  auto it = values_.find(key);
+  return it == values_.end() || !it->second.isInt ? defaultValue : it->second.integer;
+}
+
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
   auto it = values_.find(key);
   if (it == values_.end() || it->second.isInt) return std::string(defaultValue);
@@ -260,7 +406,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void PreferenceStore::SetInt(std::string_view key, int value) {
+void PreferenceStore::SetInt(std::string_view key, int value) { SetInt64(key, value); }
+
+void PreferenceStore::SetInt64(std::string_view key, long long value) {
   Value v;
   v.integer = value;
   values_.insert_or_assign(std::string(key), std::move(v));
@@ -284,7 +432,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 bool PreferenceStore::Save() {
   if (dirty_.empty()) return true;
-  if (!db_) return false;
+  if (!db_ || !writable_) return false;  // said once, when the store was opened
   std::string why;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* erase = nullptr;
@@ -320,10 +468,15 @@ bool PreferenceStore::Save() {
   if (ok) ok = Exec(db_, "COMMIT", &why);
   if (!ok) {
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
-    Debug::Log("prefs: could not save to " + (path_.empty() ? std::string("memory") : path_) + ": " + why +
-               "; the changes are kept and saved next time");
+    // A full disk fails every save until space is freed: one line per reason, not one per save.
+    if (why != lastSaveError_)
+      Debug::Warn("prefs: could not save to " + (path_.empty() ? std::string("memory") : path_) + ": " + why +
+                 "; the changes are kept and saved next time");
+    lastSaveError_ = why;
     return false;
   }
+  if (!lastSaveError_.empty()) Debug::Log("prefs: saved to " + path_ + " again");
+  lastSaveError_.clear();
   dirty_.clear();
   return true;
 }

@@ -3,14 +3,19 @@
 // string_value; exactly one value column set per row). Reads come from memory; writes stay in
 // memory until Save(), which commits them all in one transaction (WAL journal, synchronous
 // FULL), so a kill right after Save() returns loses nothing and a kill before it loses only
-// what was not saved. A damaged or unreadable file is moved aside under a new name, one line
-// tells the player, and a fresh store is used; no file is ever deleted.
+// what was not saved. A file that is not a database (or whose prefs table another program made)
+// is moved aside under a new name, one line tells the player, and a fresh store is used; no file
+// is ever deleted. A good file that cannot be written (read-only, or a folder that is) is read
+// and shown, never moved, and one line says progress will not be saved. Only one running copy
+// writes a file (StoreLock); another copy reads it and saves nothing.
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "platform/prefs/StoreLock.h"
 
 struct sqlite3;
 
@@ -19,7 +24,9 @@ namespace engine {
 class PreferenceStore {
  public:
   // Opens the store in this file, creating its folder and the file as needed. Never fails:
-  // when no file can be used at all, the store keeps its values in memory only (said in one line).
+  // when the file can be read but not written, or another running copy writes it, the store
+  // shows its values and saves nothing; when no file can be used at all, it keeps its values in
+  // memory only. Either way one line says so.
   static std::unique_ptr<PreferenceStore> Open(const std::string& path);
   // A store that never touches the disk (tests, and the last resort above).
   static std::unique_ptr<PreferenceStore> InMemory();
@@ -31,10 +38,12 @@ class PreferenceStore {
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   // A missing key, or one holding the other type, reads as the default.
-  int GetInt(std::string_view key, int defaultValue = 0) const;
+  int GetInt(std::string_view key, int defaultValue = 0) const;  // saturated to the int range
+  long long GetInt64(std::string_view key, long long defaultValue = 0) const;  // as stored
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
   bool HasKey(std::string_view key) const;
   void SetInt(std::string_view key, int value);
+  void SetInt64(std::string_view key, long long value);  // what another program may have stored
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
 
@@ -46,6 +55,12 @@ class PreferenceStore {
   // The file ("" for a store in memory).
   const std::string& path() const { return path_; }
   bool persistent() const { return !path_.empty(); }
+  // False when the file is only read (see Open): Save() then keeps every write in memory.
+  bool writable() const { return writable_; }
+  // Another running copy of the game holds this file.
+  bool inUseElsewhere() const { return inUseElsewhere_; }
+  // The code Load reports for a prefs table made by another program.
+  static constexpr int kForeignSchema = 1000;
   // The line told to the player when the file had to be moved aside, or empty.
   const std::string& recoveryNotice() const { return recoveryNotice_; }
 
@@ -61,11 +76,18 @@ class PreferenceStore {
     long long integer = 0;
     std::string text;
   };
+  enum class Mode { Write, Read, ReadImmutable };
   PreferenceStore() = default;
-  bool Load(std::string* why, int* code);
+  static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::string& path, bool existed);
+  bool Load(std::string* why, int* code, Mode mode);
+  int ProbeWrite(std::string* why);
   void Close();
 
   sqlite3* db_ = nullptr;
+  std::unique_ptr<StoreLock> lock_;  // released after the connection closes
+  bool writable_ = true;
+  bool inUseElsewhere_ = false;
+  std::string lastSaveError_;
   std::string path_;
   std::string recoveryNotice_;
   std::map<std::string, Value, std::less<>> values_;

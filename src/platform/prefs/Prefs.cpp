@@ -1,5 +1,6 @@
 #include "platform/prefs/Prefs.h"
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,7 @@ extern "C" void OnTerminationSignal(int) { g_terminate = 1; }
 // At exit Debug's own statics may already be gone: this path writes to standard error only.
 void SaveAtExit() {
   auto& store = Current();
-  if (store && store->hasUnsavedChanges() && !store->Save())
+  if (store && store->writable() && store->hasUnsavedChanges() && !store->Save())
     std::fputs("prefs: could not save at exit\n", stderr);
 }
 
@@ -65,6 +66,14 @@ void Prefs::Close() {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int Prefs::GetCount(std::string_view key, int defaultValue) {
+  const long long stored = Store().GetInt64(key, defaultValue);
+  if (stored >= 0 && stored <= INT_MAX) return static_cast<int>(stored);
+  const int clamped = stored < 0 ? 0 : INT_MAX;
+  Debug::Log("prefs: \"" + std::string(key) + "\" holds " + std::to_string(stored) +
+             ", which no count can be; it is read as " + std::to_string(clamped));
+  return clamped;
+}
 void Prefs::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);

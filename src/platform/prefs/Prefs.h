@@ -13,6 +13,9 @@ namespace engine {
 class Prefs {
  public:
   static int GetInt(std::string_view key, int defaultValue = 0);
+  // A count that cannot be negative (coins, a best score, a saved counter): a stored value below 0
+  // or past the int range is read as 0 or the largest int, with a log line.
+  static int GetCount(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
   static void SetString(std::string_view key, std::string_view value);

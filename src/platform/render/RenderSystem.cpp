@@ -32,10 +32,11 @@ void RenderSystem::SetScreenSize(int width, int height) { backend_->SetSize(widt
 
 void RenderSystem::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
-void RenderSystem::RequestScreenshotAt(std::string path, double gameSeconds) {
+void RenderSystem::RequestScreenshotAt(std::string path, double seconds, bool quitAfter) {
   timedPath_ = std::move(path);
-  timedAt_ = gameSeconds;
+  timedAt_ = seconds;
   timedTaken_ = false;
+  quitAfterTimed_ = quitAfter;
 }
 
 void RenderSystem::BeginFrame() {
@@ -57,10 +58,11 @@ void RenderSystem::Render() {
     view.pixelsPerUnit = cam->pixelsPerUnit();
     background = cam->backgroundColor;
   }
-  if (!timedPath_.empty() && Engine::Current().time().time + 1e-9 >= timedAt_) {
+  if (!timedPath_.empty() && Engine::Current().time().unscaledTime + 1e-9 >= timedAt_) {
     screenshotPath_ = std::move(timedPath_);
     timedPath_.clear();
     timedTaken_ = true;
+    if (quitAfterTimed_) Engine::Current().Quit();
   }
   // Nobody sees an offscreen surface: it only draws the frames it saves.
   if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty()) return;
@@ -70,8 +72,8 @@ void RenderSystem::Render() {
     if (lastScreenshotSaved_) {
       Debug::Log("Screenshot saved to " + screenshotPath_);
     } else {
-      Debug::Log("Screenshot: could not save " + screenshotPath_ + " with the " + backend_->name() +
-                 " renderer");
+      Debug::Warn("could not save the screenshot " + screenshotPath_ + " with the " + backend_->name() +
+                  " renderer");
     }
     screenshotPath_.clear();
   }

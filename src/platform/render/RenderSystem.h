@@ -62,8 +62,9 @@ class RenderSystem final : public EngineSystem {
   void RequestScreenshot(std::string path);
   bool screenshotPending() const { return !screenshotPath_.empty(); }
   bool lastScreenshotSaved() const { return lastScreenshotSaved_; }
-  // Saves the first frame whose scaled game time reaches `gameSeconds`.
-  void RequestScreenshotAt(std::string path, double gameSeconds);
+  // Saves the first frame drawn once `seconds` of unscaled time have passed since the engine
+  // started (slow motion does not stretch it); with quitAfter, the engine then quits.
+  void RequestScreenshotAt(std::string path, double seconds, bool quitAfter = false);
   bool timedScreenshotTaken() const { return timedTaken_; }
 
  private:
@@ -74,6 +75,7 @@ class RenderSystem final : public EngineSystem {
   bool lastScreenshotSaved_ = false;
   std::string timedPath_;
   double timedAt_ = 0;
+  bool quitAfterTimed_ = false;
   bool timedTaken_ = false;
 };
 

@@ -13,6 +13,16 @@ std::unordered_map<std::string, SpriteRef>& Cache() {
   static std::unordered_map<std::string, SpriteRef> cache;
   return cache;
 }
+
+// Recipes asked for before, by their exact values: a dummy rebuilt on every reset asks for the
+// same recipes again, and finding them here spares writing out their keys.
+struct RecipeHash {
+  size_t operator()(const SpriteRecipe& r) const { return r.Hash(); }
+};
+std::unordered_map<SpriteRecipe, SpriteRef, RecipeHash>& Seen() {
+  static std::unordered_map<SpriteRecipe, SpriteRef, RecipeHash> seen;
+  return seen;
+}
 }  // namespace
 
 Sprite::Sprite(std::string name, int width, int height, std::vector<uint8_t> pixels,
@@ -28,15 +38,20 @@ Sprite::Sprite(std::string name, int width, int height, std::vector<uint8_t> pix
       sliceBorder_(sliceBorder) {}
 
 SpriteRef Sprite::Create(const SpriteRecipe& recipe) {
+  auto& seen = Seen();
+  if (auto it = seen.find(recipe); it != seen.end()) return it->second;
   std::string key = recipe.Key();
   auto& cache = Cache();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  RasterImage img = RasterizeRecipe(recipe);
-  auto sprite = std::make_shared<const Sprite>(recipe.name, img.width, img.height, std::move(img.rgba),
-                                               recipe.pixelsPerUnit, recipe.size, recipe.pivot,
-                                               recipe.sliceBorder);
-  cache.emplace(std::move(key), sprite);
-  return sprite;
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    RasterImage img = RasterizeRecipe(recipe);
+    auto sprite = std::make_shared<const Sprite>(recipe.name, img.width, img.height, std::move(img.rgba),
+                                                 recipe.pixelsPerUnit, recipe.size, recipe.pivot,
+                                                 recipe.sliceBorder);
+    it = cache.emplace(std::move(key), std::move(sprite)).first;
+  }
+  if (recipe == recipe) seen.emplace(recipe, it->second);  // a NaN never finds itself
+  return it->second;
 }
 
 SpriteRef Sprite::White() {

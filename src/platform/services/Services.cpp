@@ -51,7 +51,8 @@ Services& Services::InstallLocal(Engine& engine, const ServiceSettings& settings
   // Our own connection to the store's file: the store may be reopened under us (Prefs::Open),
   // and our writes commit at once instead of waiting for the store's next Save.
   std::string path = options.databasePath;
-  if (path.empty() && Prefs::IsOpen()) path = Prefs::Store().path();
+  // A store that is only read (another copy writes it, or it is read-only) gets no writes from us either.
+  if (path.empty() && Prefs::IsOpen() && Prefs::Store().writable()) path = Prefs::Store().path();
   auto db = std::make_shared<ServiceDatabase>(path);
   if (!options.adCard) options.adCard = std::make_unique<WidgetAdCardView>();
   if (!options.leaderboards) options.leaderboards = std::make_unique<WidgetLeaderboardsView>();

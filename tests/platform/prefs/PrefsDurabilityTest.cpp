@@ -125,6 +125,13 @@ TEST(PrefsDurability, ExitSavesTheOpenStore) {
 
 // Each way a file can be unusable: it is moved aside untouched, one line says so, and a
 // fresh store takes its place and saves normally.
+void Sql(const std::string& file, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
 TEST(PrefsDurability, ADamagedFileIsMovedAsideWithOneClearLine) {
   struct Case {
     const char* what;
@@ -152,6 +159,23 @@ TEST(PrefsDurability, ADamagedFileIsMovedAsideWithOneClearLine) {
          sqlite3_open(f.c_str(), &db);
          sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, value BLOB)", nullptr, nullptr, nullptr);
          sqlite3_close(db);
+       }},
+      {"a prefs table without a primary key",
+       [](const std::string& f) { Sql(f, "CREATE TABLE prefs (key TEXT, int_value INTEGER, string_value TEXT)"); }},
+      {"prefs as a view",
+       [](const std::string& f) {
+         Sql(f, "CREATE TABLE t (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, string_value TEXT);"
+                "CREATE VIEW prefs AS SELECT * FROM t");
+       }},
+      {"a trigger that refuses writes",
+       [](const std::string& f) {
+         Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, string_value TEXT);"
+                "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END");
+       }},
+      {"a check that refuses values",
+       [](const std::string& f) {
+         Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER CHECK (int_value < 0),"
+                " string_value TEXT)");
        }},
       {"a folder where the file should be",
        [](const std::string& f) { fs::create_directories(fs::path(f) / "inside"); }},
