@@ -87,6 +87,10 @@ struct GameRun {
   }
 };
 
+// The measured frames on their own, so a profiler can be pointed at them
+// (valgrind --tool=callgrind --toggle-collect='*TimedFrames*').
+[[gnu::noinline]] void TimedFrames(engine::Engine& engine) { engine.RunFrames(kFramesPerSecond); }
+
 void RunGameSecond(benchmark::State& state, int crowdSize) {
   GameRun run(crowdSize);
   for (auto _ : state) {
@@ -94,9 +98,10 @@ void RunGameSecond(benchmark::State& state, int crowdSize) {
     run.Launch();
     run.PlaceCrowd();
     state.ResumeTiming();
-    run.engine->RunFrames(kFramesPerSecond);
+    TimedFrames(*run.engine);
   }
   state.counters["frames"] = kFramesPerSecond;
+  state.counters["visited"] = static_cast<double>(run.engine->componentCount());
 }
 
 void BM_GameSecond_Engine(benchmark::State& state) { RunGameSecond(state, 0); }

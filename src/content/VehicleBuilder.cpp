@@ -412,6 +412,7 @@ void VehicleBuilder::BuildRider(GameObject& root, const DummyDef& dummy, const V
 }
 
 Vec2 VehicleBuilder::StartOn(const MapDef& map, Vec2 launchStart) {
+  if (map.vehicleStart) return *map.vehicleStart;
   const MapBlock* under = nullptr;
   for (const MapBlock& b : map.blocks) {
     if (b.rotation != 0) continue;

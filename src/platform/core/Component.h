@@ -73,6 +73,7 @@ class Component : public Object {
   friend class Engine;
   friend class ContactTracker;  // gathers stay contacts only for objects that listen
   enum : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kCollisionStay = 8, kTriggerStay = 16 };
+  static constexpr uint8_t kFrameHooks = kUpdate | kLateUpdate | kFixedUpdate;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;

@@ -127,8 +127,17 @@ void Engine::ForEachUpdatable(uint8_t hookBit, Hook hook) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
     if (c && (c->hooks_ & hookBit) && c->started_ && c->enabled_ &&
-        c->gameObject_->activeInHierarchy())
+        c->gameObject_->activeInHierarchy()) {
       hook(c);
+      if (updateList_[i] != c || (c->hooks_ & hookBit)) continue;
+      // Its class leaves this hook empty. Most components override no frame hook: once all
+      // three are known empty it leaves the list instead of being skipped on every pass.
+      emptyHooks_[typeid(*c)] |= hookBit;
+      if ((c->hooks_ & Component::kFrameHooks) == 0) {
+        updateList_[i] = nullptr;
+        updateListHasHoles_ = true;
+      }
+    }
   }
   if (!outer) return;
   iterating_ = false;
@@ -176,9 +185,11 @@ int Engine::OrderOf(const Component& c) const {
 void Engine::ComponentAttached(Component* c) {
   c->executionOrder_ = OrderOf(*c);
   c->sequence_ = nextSequence_++;
-  if (iterating_) {
+  if (auto known = emptyHooks_.find(typeid(*c)); known != emptyHooks_.end()) c->hooks_ &= ~known->second;
+  const bool framed = (c->hooks_ & Component::kFrameHooks) != 0;  // else nothing to call each frame
+  if (framed && iterating_) {
     addedDuringIteration_.push_back(c);
-  } else {
+  } else if (framed) {
     // New components usually sort last; scan back from the end.
     auto it = updateList_.end();
     while (it != updateList_.begin()) {

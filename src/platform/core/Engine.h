@@ -96,6 +96,7 @@ class Engine {
   void CancelInvoke(const Component* owner, std::string_view name, bool all);
   bool IsInvoking(const Component* owner, std::string_view name) const;
   int64_t frameCount() const { return time_.frameCount; }
+  // Components still visited every frame (those whose frame hooks are all empty drop out).
   size_t componentCount() const { return updateList_.size(); }
 
  private:
@@ -149,6 +150,10 @@ class Engine {
   bool quitRequested_ = false;
 
   std::unordered_map<std::type_index, int> executionOrders_;
+  // Hooks a component class was seen to leave empty (the base hook cleared its bit): new
+  // components of that class start with those bits cleared, and one with no frame hook left is
+  // never put on the update list.
+  std::unordered_map<std::type_index, uint8_t> emptyHooks_;
   std::vector<Component*> updateList_;  // sorted by (execution order, creation), holes are null
   std::vector<Component*> addedDuringIteration_;
   bool iterating_ = false;

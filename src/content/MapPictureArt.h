@@ -1,0 +1,20 @@
+#pragma once
+// A map's picture for the map list, drawn from the map's own geometry: its sky, its blocks,
+// stairs and slabs in their materials' colours, its bounce pads, its hazards (crates, meteor
+// drop points, the arrow launcher) and the dummy's start, framed as the map's overview frames it.
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace game {
+
+struct MapDef;
+struct HazardLayout;
+
+class MapPictureArt {
+ public:
+  static constexpr engine::Vec2 kSize{406, 220};  // canvas units (one texture pixel each)
+
+  static engine::SpriteRef Draw(const MapDef& map, const HazardLayout& hazards);
+};
+
+}  // namespace game
