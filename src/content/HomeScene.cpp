@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "services/AdsController.h"
 #include "services/SharingController.h"
 
@@ -226,9 +227,12 @@ void HomeScene::Build() {
   RewardsPanelParts rewards = RewardsPanelBuilder::Build(canvas);
 
   MapSelectParts maps = MapSelectBuilder::Build(canvas, menu, nullptr);
-  // The second free-coins button, in the map list's corner, lit with the first.
+  // The second free-coins button, in the map list's corner opposite BACK, lit with the first.
+  const engine::RectTransform* back = maps.back->gameObject().GetComponent<engine::RectTransform>();
+  const Vec2 mirrored{-back->anchoredPosition.x, back->anchoredPosition.y};
   engine::Button* shopFreeCoins = ButtonWidget(maps.panel->FindChild("Card"), "FreeCoins", flowart::kGreen,
-                                               flowart::IconFilm(), "FREE COINS", {1, 1}, {-40, -40}, {380, 110});
+                                               flowart::IconFilm(), "FREE COINS", {1, 1}, mirrored,
+                                               {380, back->sizeDelta.y});
   shopFreeCoins->interactable = false;
   RewardsPanelBuilder::BindShopButton(rewards, shopFreeCoins);
   menu->panelMap = maps.panel;
