@@ -47,6 +47,8 @@ void CommandLine::AddOptions(CLI::App& app, Options& o) {
       ->check(NotEmpty());
   app.add_option("--coins", o.coins, "Start with this many coins in the wallet")->check(WholeNumber(0, kMaxInt));
   app.add_flag("--verbose", o.verbose, "Copy the game's log to standard error");
+  app.add_flag("--frame-stats", o.frameStats,
+               "At exit, print frame times and where they went as one JSON line on standard error");
 
   auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Play games by itself and print one line of JSON per game");
   app.add_flag("--double-coins", o.doubleCoins,

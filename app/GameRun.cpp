@@ -6,6 +6,7 @@
 #include "MenuRun.h"
 #include "SceneCatalog.h"
 #include "StartChecks.h"
+#include "ReplayCommands.h"
 #include "content/AppShutdown.h"
 #include "content/AutoPlayer.h"
 #include "content/GameApp.h"
@@ -13,9 +14,12 @@
 #include "launch/BadLogic.h"
 #include "menu/StartManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 
 namespace shell {
 
@@ -40,6 +44,7 @@ int GameRun::Execute() {
     else
       status = RunFrames();
   }
+  if (stats_) std::fprintf(stderr, "%s\n", stats_->ToJson().c_str());
   game::AppShutdown::Close(engine_);  // the scenes finish before the store is closed
   return status;
 }
@@ -84,6 +89,7 @@ bool GameRun::CreateEngine() {
   game::AppShutdown::WatchTerminationSignals(*engine_);
   engine::Random::InitState(o.seed);
   SceneCatalog::RegisterExtras(*engine_);
+  if (o.frameStats) MeasureFrames();
 
   render_ = engine_->GetSystem<engine::RenderSystem>();
   if (o.screenshot() && render_) render_->RequestScreenshotAt(o.screenshotPath, o.screenshotAt, true);
@@ -96,6 +102,16 @@ bool GameRun::CreateEngine() {
     engine_->LoadSceneNow(o.sceneName);
   }
   return true;
+}
+
+void GameRun::MeasureFrames() {
+  using Share = engine::FrameStats::Share;
+  stats_ = std::make_unique<engine::FrameStats>(options_.headless ? engine::FrameStats::Clock::Cpu
+                                                                  : engine::FrameStats::Clock::Wall);
+  stats_->Assign(engine_->GetSystem<engine::PhysicsWorld>(), Share::Physics);
+  stats_->Assign(engine_->GetSystem<engine::UISystem>(), Share::Interface);
+  stats_->Assign(engine_->GetSystem<engine::RenderSystem>(), Share::Drawing);
+  engine_->SetFrameStats(stats_.get());
 }
 
 bool GameRun::PickVehicle() {
@@ -127,6 +143,7 @@ int GameRun::PlayAutoplay() {
     if (!played) status = 1;
     std::printf("%s\n", result.ToJson().c_str());
     std::fflush(stdout);
+    if (result.scored && !SaveRecordedGame(*engine_, o.record, g, o.games)) status = 1;
   }
   if (o.screenshot() && render_) {
     if (!render_->timedScreenshotTaken()) {

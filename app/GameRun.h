@@ -8,6 +8,7 @@
 
 namespace engine {
 class Engine;
+class FrameStats;
 class RenderSystem;
 }  // namespace engine
 
@@ -24,12 +25,14 @@ class GameRun {
  private:
   bool OpenStore();  // false: the run must stop (status 2)
   bool CreateEngine();
+  void MeasureFrames();
   bool PickVehicle();
   int PlayAutoplay();
   int RunUntilScreenshot();
   int RunFrames();
 
   const Options& options_;
+  std::unique_ptr<engine::FrameStats> stats_;  // outlives the engine that reports to it
   std::unique_ptr<engine::Engine> engine_;
   engine::RenderSystem* render_ = nullptr;
 };

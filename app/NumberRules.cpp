@@ -58,7 +58,7 @@ CLI::Validator RealNumber(double min, double max) {
 CLI::Validator NotEmpty() {
   return CLI::Validator(
       [](std::string& text) -> std::string { return text.empty() ? "expected a value, not an empty string" : ""; },
-      "TEXT");
+      "");
 }
 
 }  // namespace shell

@@ -14,6 +14,7 @@ struct Options {
   unsigned long long seed = 0x5EED;
   std::string rendererName;
   bool verbose = false;     // the log on standard error as well
+  bool frameStats = false;  // one JSON line of frame times at exit
 
   // What it opens.
   std::string prefsPath;  // empty: the default store (or memory under autoplay)
@@ -33,6 +34,7 @@ struct Options {
   double ratio = 1.0;
   int games = 1;
   std::optional<double> ejectAt;
+  std::string record;  // each scored game's replay goes here (ReplayCommands)
 
   // The start menu (MenuRun): the gift's time endpoint, and autoplay claiming in "Home".
   std::string timeServer;

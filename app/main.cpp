@@ -9,6 +9,7 @@
 #include "GameRun.h"
 #include "MenuRun.h"
 #include "Options.h"
+#include "ReplayCommands.h"
 #include "StartChecks.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,13 @@ int main(int argc, char** argv) {
   shell::Options options;
   shell::CommandLine::AddOptions(app, options);
   shell::MenuRun::AddOptions(app, options);
+  shell::ReplayOptions replay;
+  replay.Add(app, options.record);
   if (auto status = shell::CommandLine::Parse(app, argc, argv)) return *status;
+  if (replay.standalone()) {
+    shell::GameLog::Open(options.verbose);
+    return replay.Run(options.headless);
+  }
   if (auto status = shell::CommandLine::Check(options)) return *status;
   if (auto status = shell::StartChecks::Run(options)) return *status;
 

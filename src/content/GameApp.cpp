@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/GameContent.h"
+#include "content/ReplaySupport.h"
 #include "launch/BadLogic.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -13,6 +14,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/replay/ReplayRecorder.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
 #include "platform/services/WidgetAdCardView.h"
@@ -20,11 +22,11 @@
 
 namespace game {
 
-std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
-  std::unique_ptr<engine::Clock> clock;
-  if (config.realClock)
+std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config,
+                                                      std::unique_ptr<engine::Clock> clock) {
+  if (!clock && config.realClock)
     clock = std::make_unique<engine::RealClock>();
-  else
+  else if (!clock)
     clock = std::make_unique<engine::SimulatedClock>(config.frameRate);
   auto eng = std::make_unique<engine::Engine>(std::move(clock));
 
@@ -41,6 +43,7 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
                     : config.display == AppConfig::Display::Offscreen ? Backend::Offscreen
                                                                       : Backend::Null;
     video.renderer = config.renderer;
+    if (video.backend == Backend::Window && !config.realClock) video.minRealSecondsBetweenDraws = 1.0 / 60;
     auto* render = eng->AddSystem<engine::RenderSystem>(video);
     if (!render->ok()) {
       std::fprintf(stderr, "wobblix: cannot open a window (%s); use --headless to run without one\n",
@@ -65,6 +68,9 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
     if (config.localAds)
       services.Set(std::make_unique<engine::LocalAdService>(settings.ads, std::make_unique<engine::WidgetAdCardView>()));
   }
+  // Every game scene is recorded from its start, for the replay button and the kept replays.
+  if (config.recordReplays)
+    eng->AddSystem<engine::ReplayRecorder>(*eng)->Arm(GameContent::kMainScene, ReplaySupport::BuildIdentity());
   GameContent::Register(*eng);
   return eng;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Clock;
 class Engine;
 }
 
@@ -17,6 +18,7 @@ struct AppConfig {
   Display display = Display::Headless;
   double frameRate = 60;       // the simulated clock (headless and offscreen)
   bool realClock = false;      // the window runs on real time unless a screenshot is wanted
+                               // (on the simulated clock it then draws at most 60 frames a second)
   bool drawing = true;         // headless: keep the (null) renderer, so widgets have a screen
   std::string renderer;        // SDL renderer name for the window
   bool soundDevice = false;    // open the sound device (else the silent recorder)
@@ -30,13 +32,17 @@ struct AppConfig {
   // https:// base address, and a PEM file of one more trusted certificate authority.
   std::string timeServer;
   std::string caFile;
+  // The game scene is recorded for replays (off only to measure what recording costs).
+  bool recordReplays = true;
 };
 
 class GameApp {
  public:
   // The engine with its systems and the game's content. Null (with one line on standard
   // error) when the window cannot be opened.
-  static std::unique_ptr<engine::Engine> CreateEngine(const AppConfig& config);
+  // A given clock replaces the configured one (a replay's recorded frames).
+  static std::unique_ptr<engine::Engine> CreateEngine(const AppConfig& config,
+                                                      std::unique_ptr<engine::Clock> clock = nullptr);
   // Sets the map and loads "Main" at once.
   static void OpenMain(engine::Engine& engine, int map);
 };

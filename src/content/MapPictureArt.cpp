@@ -38,6 +38,11 @@ engine::SpriteRef MapPictureArt::Draw(const MapDef& map, const HazardLayout& haz
   const PictureFrame at{overview.center, kSize.y * 0.5f / std::max(overview.sizeCam, 0.01f)};
   SpriteRecipe r =
       SpriteRecipe::Box(kSize, map.skyBottom, 0).Gradient(map.skyTop, map.skyBottom).Outline(0).Highlight(0);
+  if (map.farBody) {  // the far sun, moon or planet, where the overview shows it
+    const Vec2 c{map.farBody->at.x * kSize.x * 0.5f, map.farBody->at.y * kSize.y * 0.5f};
+    const float d = std::clamp(map.farBody->diameter * at.scale, 10.0f, kSize.y * 0.4f);
+    r.Add(engine::FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = c, .size = {d, d}}, map.farBody->color));
+  }
   // The nearest backdrop layer as a soft band behind the pieces, so each map keeps its mood.
   if (!map.backdrop.empty()) {
     const BackdropLayer& near = map.backdrop.back();
@@ -54,6 +59,10 @@ engine::SpriteRef MapPictureArt::Draw(const MapDef& map, const HazardLayout& haz
   for (const MapBlock& b : map.blocks)
     r.Add(Solid(Shape{.kind = ShapeKind::RoundedBox, .center = at(b.pos), .size = b.size * at.scale,
                       .radius = std::min(3.0f, std::min(b.size.x, b.size.y) * at.scale * 0.2f), .rotation = b.rotation},
+                art::MaterialColor(b.material)));
+  for (const MapLooseBody& b : map.loose)
+    r.Add(Solid(Shape{.kind = b.barrel ? ShapeKind::Ellipse : ShapeKind::RoundedBox, .center = at(b.pos),
+                      .size = b.size * at.scale, .radius = 1, .rotation = b.rotation},
                 art::MaterialColor(b.material)));
   for (const MapPad& p : map.pads)
     r.Add(Solid(Shape{.kind = ShapeKind::RoundedBox, .center = at(p.pos),

@@ -108,6 +108,27 @@ for args in "--headless" "" "--headless --autoplay" "--autoplay"; do
     passes=$((passes + 1))
   fi
 done
+# The log: wobblix.log in the data folder; standard error stays quiet unless --verbose.
+data="$(mktemp -d)"
+XDG_DATA_HOME="$data" timeout 60 "$wobblix" --headless --autoplay >"$out" 2>"$err"
+[ -s "$err" ] && fail "a quiet autoplay run wrote to standard error: $(head -3 "$err")"
+[ "$(wc -l <"$data/wobblix/wobblix.log" 2>/dev/null || echo 0)" -gt 2 ] || fail "no log in $data/wobblix/wobblix.log"
+XDG_DATA_HOME="$data" timeout 60 "$wobblix" --headless --autoplay --verbose >"$out" 2>"$err"
+[ "$(wc -l <"$err")" -gt 2 ] || fail "--verbose did not copy the log to standard error"
+rm -rf "$data"
+
+# --frame-stats: one JSON line on standard error at exit, beside the autoplay's own lines.
+timeout 60 "$wobblix" --headless --autoplay --frame-stats >"$out" 2>"$err"
+got=$?
+stats="$(grep '"frames"' "$err")"
+if [ "$got" -ne 0 ] || [ "$(wc -l <<<"$stats")" -ne 1 ] || [ "$(wc -l <"$out")" -ne 1 ] ||
+  ! grep -Eq '^\{"frames": [1-9][0-9]*, "fps": [0-9.]+, "clock": "cpu", "p50Ms": [0-9.]+, "p90Ms": [0-9.]+, "p99Ms": [0-9.]+, "maxMs": [0-9.]+, "share": \{"physics": [0-9.]+, "logic": [0-9.]+, "interface": [0-9.]+, "drawing": [0-9.]+\}\}$' <<<"$stats"; then
+  fail "--frame-stats: status $got, stderr: $(cat "$err")"
+else
+  echo "ok: --frame-stats -> $stats"
+  passes=$((passes + 1))
+fi
+
 rm -rf "$dir" "$out.png"
 
 # The one line names what was wrong.

@@ -32,13 +32,13 @@ TEST(MapOverviewPictures, TheViewButtonGlidesOutToEveryMapWhole) {
   for (int map = 0; map < game::GameContent::mapCount(); ++map) {
     SCOPED_TRACE("map " + std::to_string(map));
     game::GameApp::OpenMain(*eng, map);
-    eng->RunFrames(30);
+    eng->RunFrames(3);
     engine::GameObject* hud = engine::GameObject::Find("HUD");
     ASSERT_TRUE(hud);
     engine::GameObject* view = hud->FindChild("btnZoomOut");
     ASSERT_TRUE(view);
     ASSERT_TRUE(engine::TapWidget(*eng, *view));
-    eng->RunFrames(20);
+    eng->RunFrames(4);  // the glide jumps there at once; the sky is fitted again the same frame
     auto* camera = engine::Camera::main();
     ASSERT_TRUE(camera);
     auto* preview = camera->gameObject().GetComponent<game::CameraEffectBeforeGame>();

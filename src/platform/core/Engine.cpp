@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,13 +67,28 @@ void Engine::Run(int64_t maxFrames) {
   for (int64_t n = 0; !quitRequested_ && (maxFrames < 0 || n < maxFrames); ++n) RunFrame();
 }
 
+template <class Hook>
+void Engine::CallSystems(Hook hook) {
+  if (!stats_) {
+    for (auto& s : systems_) hook(*s);
+    return;
+  }
+  for (auto& s : systems_) {
+    const auto start = std::chrono::steady_clock::now();
+    hook(*s);
+    stats_->AddSystemTime(s.get(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
 void Engine::RunFrame() {
+  if (stats_) stats_->FrameBegin();
   double raw = std::max(0.0, clock_->NextFrameDelta());
+  if (onFrameDelta) onFrameDelta(raw);
   time_.unscaledDeltaTime = static_cast<float>(raw);
   time_.unscaledTime += raw;
   ++time_.frameCount;
 
-  for (auto& s : systems_) s->BeginFrame();
+  CallSystems([](EngineSystem& s) { s.BeginFrame(); });
   input_.ApplyQueued();
   RunPendingStarts();
 
@@ -86,16 +102,17 @@ void Engine::RunFrame() {
   TickCoroutines(Phase::Update);
   TickInvokes();
   ForEachUpdatable(Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
-  for (auto& s : systems_) s->AfterLateUpdate(time_.deltaTime);
-  for (auto& s : systems_) s->Render();
+  CallSystems([this](EngineSystem& s) { s.AfterLateUpdate(time_.deltaTime); });
+  CallSystems([](EngineSystem& s) { s.Render(); });
   TickCoroutines(Phase::EndOfFrame);
-  for (auto& s : systems_) s->EndFrame();
+  CallSystems([](EngineSystem& s) { s.EndFrame(); });
   ProcessDestroys();
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     LoadSceneNow(name);
   }
+  if (stats_) stats_->FrameEnd();
 }
 
 void Engine::RunFixedSteps(float scaledDelta) {
@@ -108,7 +125,7 @@ void Engine::RunFixedSteps(float scaledDelta) {
     time_.fixedTime += dt;
     ++time_.fixedStepCount;
     ForEachUpdatable(Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(dt);
+    CallSystems([dt](EngineSystem& s) { s.FixedStep(dt); });
     TickCoroutines(Phase::Fixed);
     time_.inFixedStep = false;
     time_.fixedAccumulator -= dt;
@@ -308,6 +325,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     return;
   }
   UnloadActiveScene();
+  for (auto& s : systems_) s->SceneBuilding(name);
   activeScene_ = std::make_unique<Scene>(name);
   ++buildDepth_;
   it->second(*activeScene_);

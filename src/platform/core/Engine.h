@@ -8,6 +8,7 @@
 // AfterLateUpdate (animators, particles, camera follow); Render; end-of-frame sequences;
 // destroys; a pending scene load.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
@@ -54,9 +56,14 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Frame times and their shares are reported here while set (null: not measured).
+  void SetFrameStats(FrameStats* stats) { stats_ = stats; }
+
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
   Clock& clock() { return *clock_; }
+  // Called with every frame's clock step as the frame takes it (replay recording).
+  std::function<void(double)> onFrameDelta;
 
   template <class T, class... Args> T* AddSystem(Args&&... args);
   template <class T> T* GetSystem() const;
@@ -122,6 +129,7 @@ class Engine {
   enum class Phase { Fixed, Update, EndOfFrame };
 
   void RunFixedSteps(float scaledDelta);
+  template <class Hook> void CallSystems(Hook hook);
   void RunPendingStarts();
   template <class Hook> void ForEachUpdatable(uint8_t hookBit, Hook hook);
   void TickCoroutines(Phase phase);
@@ -148,6 +156,7 @@ class Engine {
   std::unique_ptr<Scene> persistentScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;
+  FrameStats* stats_ = nullptr;
 
   std::unordered_map<std::type_index, int> executionOrders_;
   // Hooks a component class was seen to leave empty (the base hook cleared its bit): new

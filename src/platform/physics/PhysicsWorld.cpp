@@ -42,8 +42,9 @@ class PhysicsWorld::Callbacks final : public b2ContactListener,
   explicit Callbacks(PhysicsWorld& w) : w_(w) {}
   void BeginContact(b2Contact* c) override { w_.contacts_->Begin(c); }
   void EndContact(b2Contact* c) override { w_.contacts_->End(c); }
+  // Only asked inside the step, right after the flush refreshed every collider's layer.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return w_.LayersCollide(ColliderOf(a)->layer(), ColliderOf(b)->layer());
+    return w_.LayersCollide(ColliderOf(a)->syncedLayer_, ColliderOf(b)->syncedLayer_);
   }
   void SayGoodbye(b2Joint* j) override {
     if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->JointLost();
