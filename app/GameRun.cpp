@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "MenuRun.h"
 #include "SceneCatalog.h"
 #include "StartChecks.h"
 #include "ReplayCommands.h"
+#include "content/AppShutdown.h"
 #include "content/AutoPlayer.h"
 #include "content/GameApp.h"
 #include "content/VehiclePicker.h"
 #include "launch/BadLogic.h"
+#include "menu/StartManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/Random.h"
@@ -32,6 +35,8 @@ int GameRun::Execute() {
   if (CreateEngine()) {
     if (!PickVehicle())
       status = 2;
+    else if (options_.menuAutoplay())
+      status = MenuRun::Play(options_, *engine_);
     else if (options_.autoplay)
       status = PlayAutoplay();
     else if (options_.screenshot())
@@ -40,7 +45,7 @@ int GameRun::Execute() {
       status = RunFrames();
   }
   if (stats_) std::fprintf(stderr, "%s\n", stats_->ToJson().c_str());
-  engine::Prefs::Close();
+  game::AppShutdown::Close(engine_);  // the scenes finish before the store is closed
   return status;
 }
 
@@ -56,6 +61,7 @@ bool GameRun::OpenStore() {
     return false;
   }
   if (options_.coins) {
+    game::StartManager::GiveFirstRunGift();  // the wallet then starts at C, not C + the gift
     engine::Prefs::SetInt("COIN", *options_.coins);
     engine::Prefs::Save();
   }
@@ -77,17 +83,21 @@ bool GameRun::CreateEngine() {
   config.localAds = o.autoplay && o.doubleCoins;  // the advertisement card, watched to its end
   // Headless games draw nothing unless a picture is wanted (the widgets still know the screen).
   config.drawing = o.screenshot() || !o.autoplay;
+  MenuRun::Configure(o, config);
   engine_ = game::GameApp::CreateEngine(config);
   if (!engine_) return false;
+  game::AppShutdown::WatchTerminationSignals(*engine_);
   engine::Random::InitState(o.seed);
   SceneCatalog::RegisterExtras(*engine_);
   if (o.frameStats) MeasureFrames();
 
   render_ = engine_->GetSystem<engine::RenderSystem>();
   if (o.screenshot() && render_) render_->RequestScreenshotAt(o.screenshotPath, o.screenshotAt, true);
-  if (o.autoplay)
+  if (o.menuAutoplay()) {
+    // The menu autoplay opens "Home" itself.
+  } else if (o.autoplay) {
     game::GameApp::OpenMain(*engine_, o.mapOrFirst());
-  else {
+  } else {
     game::BadLogic::nameMap = o.mapOrFirst();
     engine_->LoadSceneNow(o.sceneName);
   }

@@ -36,6 +36,13 @@ struct Options {
   std::optional<double> ejectAt;
   std::string record;  // each scored game's replay goes here (ReplayCommands)
 
+  // The start menu (MenuRun): the gift's time endpoint, and autoplay claiming in "Home".
+  std::string timeServer;
+  std::string caFile;
+  bool claimGift = false;
+  bool freeCoins = false;
+  bool menuAutoplay() const { return autoplay && (claimGift || freeCoins); }
+
   bool screenshot() const { return !screenshotPath.empty(); }
   // Headless runs need one of these to stop; a mode that ends by itself joins the list.
   bool endsByItself() const { return frames || screenshot() || autoplay; }

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "GameLog.h"
 #include "GameRun.h"
+#include "MenuRun.h"
 #include "Options.h"
 #include "ReplayCommands.h"
 #include "StartChecks.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Wobblix: launch a crash-test dummy down a course and watch it break.", "wobblix"};
   shell::Options options;
   shell::CommandLine::AddOptions(app, options);
+  shell::MenuRun::AddOptions(app, options);
   shell::ReplayOptions replay;
   replay.Add(app, options.record);
   if (auto status = shell::CommandLine::Parse(app, argc, argv)) return *status;

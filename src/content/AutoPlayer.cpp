@@ -131,14 +131,20 @@ static float ChargeShown(PlayerControlManager* c) {
   return c->progressBar ? std::clamp(c->progressBar->fillAmount(), 0.0f, 1.0f) : 0.0f;
 }
 
+// Frames until `done` holds or `seconds` of the clock have passed (the static card watcher's too).
 template <class Pred>
-bool AutoPlayer::RunUntilSeconds(Pred done, double seconds) {
+static bool RunUntilSecondsOn(engine::Engine& engine, Pred done, double seconds) {
   const double until = engine::Time::unscaledTime() + seconds;
   while (!done()) {
-    if (engine::Time::unscaledTime() >= until || engine_.quitRequested()) return false;
-    engine_.RunFrame();
+    if (engine::Time::unscaledTime() >= until || engine.quitRequested()) return false;
+    engine.RunFrame();
   }
   return true;
+}
+
+template <class Pred>
+bool AutoPlayer::RunUntilSeconds(Pred done, double seconds) {
+  return RunUntilSecondsOn(engine_, done, seconds);
 }
 
 void AutoPlayer::RunSeconds(double seconds) {
@@ -209,7 +215,7 @@ float AutoPlayer::Launch() {
   return c->isVehicles ? ChargeShown(c) : (c->playerMovement ? c->playerMovement->ratio : 0.0f);
 }
 
-bool AutoPlayer::WatchAdvertisement() {
+bool AutoPlayer::WatchAdvertisement(engine::Engine& engine_) {
   // The card opens on the press that asked for it; the stand-ins show none.
   auto closeButton = [] {
     engine::GameObject* card = engine::GameObject::Find(engine::WidgetAdCardView::kRootName);
@@ -218,7 +224,7 @@ bool AutoPlayer::WatchAdvertisement() {
   if (!closeButton()) return false;
   // CLOSE can be pressed once the countdown has run out; the skip button is left alone.
   bool closed = false, gone = false;
-  RunUntilSeconds(
+  RunUntilSecondsOn(engine_,
       [&] {
         engine::GameObject* close = closeButton();
         if (!close) return gone = true;  // closed by someone else

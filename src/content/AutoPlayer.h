@@ -84,12 +84,15 @@ class AutoPlayer {
   // After a scored game: tap Again (false: leave the results panel up).
   bool tapAgain = true;
 
+  // Watches the advertisement card on screen to its end and closes it; false when none shows.
+  static bool WatchAdvertisement(engine::Engine& engine);
+
  private:
   bool WaitForLaunchScreen();
   bool ChoosePose();
   float Launch();
   bool DoubleCoins();
-  bool WatchAdvertisement();
+  bool WatchAdvertisement() { return WatchAdvertisement(engine_); }
   engine::GameObject* Widget(const char* path) const;
   // Runs frames until `done` holds or `seconds` of the clock have passed; whether it held.
   template <class Pred> bool RunUntilSeconds(Pred done, double seconds);

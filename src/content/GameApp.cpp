@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/follow/CameraFollowSystem.h"
 #include "platform/fx/ParticleUpdateSystem.h"
+#include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/replay/ReplayRecorder.h"
@@ -52,6 +53,8 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config,
   }
   engine::ServiceSettings settings;
   if (auto file = engine::ServiceSettings::LoadFile(engine::ServiceSettings::DefaultPath())) settings = *file;
+  if (!config.timeServer.empty()) settings.links["timeServer"] = config.timeServer;
+  if (!config.caFile.empty()) settings.http.extraCaFile = config.caFile;
   if (config.localServices) {
     engine::LocalServiceOptions options;
     options.windowed = config.display == AppConfig::Display::Window;
@@ -61,6 +64,7 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config,
     // leaderboards the game asks for are named as the real service would see them.
     engine::Services& services = engine::Services::Install(*eng);
     services.SetSettings(settings);
+    engine::HttpClient::Install(*eng, settings.http);  // the time endpoint is real all the same
     if (config.localAds)
       services.Set(std::make_unique<engine::LocalAdService>(settings.ads, std::make_unique<engine::WidgetAdCardView>()));
   }

@@ -28,6 +28,10 @@ struct AppConfig {
   // With the stand-ins: the local advertising all the same, its card drawn over the game and
   // counting down on the engine's clock (autoplay watching rewarded advertisements).
   bool localAds = false;
+  // Over the settings file (--time-server, --ca-file): the daily gift's time endpoint, an
+  // https:// base address, and a PEM file of one more trusted certificate authority.
+  std::string timeServer;
+  std::string caFile;
   // The game scene is recorded for replays (off only to measure what recording costs).
   bool recordReplays = true;
 };

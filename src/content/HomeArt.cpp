@@ -57,13 +57,24 @@ SpriteRef IconSoundOff() {
   return Make(r, "home sound off");
 }
 
-SpriteRef IconMusic() {
+namespace {
+SpriteRecipe MusicNotes() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::Ellipse, .center = {-12, -16}, .size = {18, 14}});
   r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {14, -10}, .size = {18, 14}}, Color::White()));
   r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {-4, 4}, .size = {5, 40}, .radius = 2}, Color::White()));
   r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {22, 10}, .size = {5, 40}, .radius = 2}, Color::White()));
   r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-6, 20}, {-6, 28}, {24, 34}, {24, 26}}}, Color::White()));
-  return Make(r, "home music");
+  return r;
+}
+}  // namespace
+
+SpriteRef IconMusic() { return Make(MusicNotes(), "home music"); }
+
+SpriteRef IconMusicOff() {
+  SpriteRecipe r = MusicNotes();
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {4, 4}, .size = {62, 7}, .radius = 3, .rotation = -45},
+                  flowart::kRed));
+  return Make(r, "home music off");
 }
 
 SpriteRef IconTrophy() {

@@ -14,6 +14,7 @@ engine::SpriteRef Frame();     // a map entry's card
 engine::SpriteRef IconSoundOn();
 engine::SpriteRef IconSoundOff();
 engine::SpriteRef IconMusic();
+engine::SpriteRef IconMusicOff();
 engine::SpriteRef IconTrophy();
 engine::SpriteRef IconStar();
 engine::SpriteRef IconShare();

@@ -28,6 +28,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "services/AdsController.h"
 #include "services/SharingController.h"
 
@@ -156,7 +157,7 @@ PanelAnimator* BuildMenuPanel(GameObject* canvas, StartManager* menu, SoundMusic
     look->img = button->gameObject().FindChild("Icon")->GetComponent<engine::Image>();
     return look;
   };
-  ButtonTwoSprite* musicLook = switchLook(musicButton, homeart::IconMusic(), homeart::IconMusic());
+  ButtonTwoSprite* musicLook = switchLook(musicButton, homeart::IconMusic(), homeart::IconMusicOff());
   ButtonTwoSprite* soundLook = switchLook(soundButton, homeart::IconSoundOn(), homeart::IconSoundOff());
   sound->btns = {musicLook, soundLook};
   OnClick(soundButton, sound, "MuteSound");
@@ -165,6 +166,9 @@ PanelAnimator* BuildMenuPanel(GameObject* canvas, StartManager* menu, SoundMusic
 
   auto* links = services->AddComponent<QuitRateShareAds>();
   links->URLRate = engine::Services::settings().Link("rateGame");
+  // A link the settings leave empty is not there to follow: its button stays greyed out.
+  rate->interactable = !links->URLRate.empty();
+  more->interactable = !menu->URLMoreGame.empty();
   OnClick(rate, links, "RateGame");
   OnClick(quit, links, "QuitGame");
   auto* hooks = services->AddComponent<HomeScripts>();
@@ -220,9 +224,17 @@ void HomeScene::Build() {
   intro.slowMotion->anim = panel;
 
   // Rewards: the daily gift, the free-coins offer and the reward pop-up.
-  RewardsPanelBuilder::Build(canvas);
+  RewardsPanelParts rewards = RewardsPanelBuilder::Build(canvas);
 
   MapSelectParts maps = MapSelectBuilder::Build(canvas, menu, nullptr);
+  // The second free-coins button, in the map list's corner opposite BACK, lit with the first.
+  const engine::RectTransform* back = maps.back->gameObject().GetComponent<engine::RectTransform>();
+  const Vec2 mirrored{-back->anchoredPosition.x, back->anchoredPosition.y};
+  engine::Button* shopFreeCoins = ButtonWidget(maps.panel->FindChild("Card"), "FreeCoins", flowart::kGreen,
+                                               flowart::IconFilm(), "FREE COINS", {1, 1}, mirrored,
+                                               {380, back->sizeDelta.y});
+  shopFreeCoins->interactable = false;
+  RewardsPanelBuilder::BindShopButton(rewards, shopFreeCoins);
   menu->panelMap = maps.panel;
   maps.list->txtCoin = BuildCoinDisplay(canvas, menu);  // drawn over the map list
   menu->fadeScipt = BuildFade(canvas);

@@ -48,6 +48,7 @@ std::shared_ptr<const AnimatorController> OfferController() {
 
     auto c = std::make_shared<AnimatorController>();
     c->name = "reward offer";
+    c->unscaledTime = true;  // the menu intro behind may have all but stopped time
     c->AddState("Idle");
     c->AddState("Active", pulse);
     c->AddState("Inactive", still);
@@ -68,6 +69,7 @@ std::shared_ptr<const AnimatorController> RewardController() {
         .Key(0.4f, Vec2{1, 1}, Ease::OutBack);
     auto c = std::make_shared<AnimatorController>();
     c->name = "reward amount";
+    c->unscaledTime = true;  // the menu intro behind may have all but stopped time
     c->AddState("Idle");
     c->AddState("Pop", pop);
     c->AddTransition(AnimatorController::kAnyState, "Pop").WhenTrigger("Reward");
@@ -86,6 +88,7 @@ std::shared_ptr<const AnimatorController> BurstController() {
     turn->AddTrack("", AnimProperty::LocalScale).Key(0, Vec2{0.4f, 0.4f}).Key(0.35f, Vec2{1, 1}, Ease::OutBack);
     auto c = std::make_shared<AnimatorController>();
     c->name = "reward burst";
+    c->unscaledTime = true;  // the menu intro behind may have all but stopped time
     c->AddState("Idle");
     c->AddState("Turning", turn);
     c->AddParameter("Running", engine::AnimParamType::Trigger);

@@ -36,8 +36,10 @@ void SoundMusicManager::Awake() {
   }
 }
 
+// Entry 1 is the sound switch; entry 0, the music switch, shows its on and off looks too.
 void SoundMusicManager::ShowSoundButton() {
   if (btns.size() > 1 && btns[1]) btns[1]->_Status(!muteSound);
+  if (!btns.empty() && btns[0]) btns[0]->_Status(!muteMusic);
 }
 
 void SoundMusicManager::MuteSound() {
@@ -53,6 +55,7 @@ void SoundMusicManager::MuteMusic() {
   engine::Prefs::SetInt("MUSIC", muteMusic ? 1 : 0);
   engine::Prefs::Save();
   ChangeMuteAll();
+  ShowSoundButton();
 }
 
 void SoundMusicManager::ChangeMuteAll() {

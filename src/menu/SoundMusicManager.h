@@ -42,7 +42,7 @@ class SoundMusicManager : public engine::Component {
 
  private:
   void PlayOnce(size_t source, const engine::AudioClipPtr& clip);
-  void ShowSoundButton();
+  void ShowSoundButton();  // and the music button
 };
 
 }  // namespace game

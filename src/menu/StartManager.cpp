@@ -1,5 +1,7 @@
 #include "menu/StartManager.h"
 
+#include <climits>
+
 #include "launch/BadLogic.h"
 #include "launch/CoinManager.h"
 #include "menu/DataManager.h"
@@ -30,14 +32,19 @@ void StartManager::Awake() {
   click = 0;
   Instance = this;
   BadLogic::pause = false;
-  if (engine::Prefs::GetInt("FIRSTTIME") == 0) {
-    engine::Prefs::SetInt("FIRSTTIME", 1);
-    CoinManager::coin = kStartingCoins;
-    CoinManager::UpCoin();  // stored and flushed at once
-  } else {
-    CoinManager::GetCoin();
-  }
+  if (!GiveFirstRunGift()) CoinManager::GetCoin();
   statusCoin(false);
+}
+
+bool StartManager::GiveFirstRunGift() {
+  if (engine::Prefs::GetInt("FIRSTTIME") != 0) return false;
+  engine::Prefs::SetInt("FIRSTTIME", 1);
+  // Added to what the wallet holds: coins won on a map opened before the first menu stay.
+  CoinManager::GetCoin();
+  const long long sum = static_cast<long long>(CoinManager::coin) + kStartingCoins;
+  CoinManager::coin = sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+  CoinManager::UpCoin();  // stored and flushed at once
+  return true;
 }
 
 void StartManager::Start() {

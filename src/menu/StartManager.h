@@ -27,6 +27,9 @@ class StartManager : public engine::Component {
 
   StartManager();
   void Awake() override;
+  // The first visit's starting purse, once per store (FIRSTTIME): kStartingCoins added to the
+  // wallet, stored and flushed. False when it was given before.
+  static bool GiveFirstRunGift();
   void Start() override;
 
   void clickPlay();

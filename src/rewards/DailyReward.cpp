@@ -38,10 +38,11 @@ void DailyReward::Start() {
   }
 }
 
+// The bar follows real seconds: the menu intro's slow motion must not stretch the wait.
 void DailyReward::Update() {
   if (!_timerIsReady || _timerComplete || engine::Prefs::GetString(kTimerKey).empty()) return;
   const double interval = _endTime.TotalSeconds();
-  _value = interval > 0 ? _value - static_cast<float>(engine::Time::deltaTime() / interval) : 0.0f;
+  _value = interval > 0 ? _value - static_cast<float>(engine::Time::unscaledDeltaTime() / interval) : 0.0f;
   if (_progress) _progress->setFillAmount(_value);
   if (_value <= 0 && !_timerComplete) {
     validateTime();

@@ -62,9 +62,10 @@ engine::Coroutine RewardUIController::CRPlayRewardAnim(int rewardValue) {
   Show(sunburst, false);
   Show(animatedGiftBox, true);
 
-  // Shake for two seconds.
-  const double shakeStart = engine::Time::time();
-  while (engine::Time::time() - shakeStart < 2.0) {
+  // Shake for two seconds. The reveal runs on real time: the menu intro behind it may have all
+  // but stopped the game's clock, and the player waits in real seconds.
+  const double shakeStart = engine::Time::unscaledTime();
+  while (engine::Time::unscaledTime() - shakeStart < 2.0) {
     if (animatedGiftBox) {
       engine::Transform& box = animatedGiftBox->transform();
       box.setLocalRotation(engine::Random::Range(-10.0f, 10.0f));
@@ -73,14 +74,14 @@ engine::Coroutine RewardUIController::CRPlayRewardAnim(int rewardValue) {
       float z = engine::Random::Range(0.9f, 1.3f);
       box.setLocalScale({x, y, z});
     }
-    co_await engine::WaitForSeconds(0.07);
+    co_await engine::WaitForSecondsRealtime(0.07);
   }
 
   // Swell towards twenty times its size; the box is gone before it gets there.
-  const double swellStart = engine::Time::time();
+  const double swellStart = engine::Time::unscaledTime();
   const engine::Vec3 from = animatedGiftBox ? animatedGiftBox->transform().localScale() : engine::Vec3{1, 1, 1};
-  while (engine::Time::time() - swellStart < 0.15) {
-    float t = static_cast<float>((engine::Time::time() - swellStart) / 0.2);
+  while (engine::Time::unscaledTime() - swellStart < 0.15) {
+    float t = static_cast<float>((engine::Time::unscaledTime() - swellStart) / 0.2);
     if (animatedGiftBox) animatedGiftBox->transform().setLocalScale(engine::Vec3::Lerp(from, {20, 20, 20}, t));
     co_await engine::NextFrame();
   }
@@ -94,17 +95,17 @@ engine::Coroutine RewardUIController::CRPlayRewardAnim(int rewardValue) {
   }
 
   PayOutstanding();
-  co_await engine::WaitForSeconds(0.2);
+  co_await engine::WaitForSecondsRealtime(0.2);
 
   Show(congratsText, true);
   Show(sunburst, true);
   if (auto* burst = engine::FindObjectOfType<RewardBurstAnimation>()) burst->ShowStartAnimation();
   if (animateReward && reward)
     if (auto* animator = reward->GetComponent<engine::Animator>()) animator->SetTrigger("Reward");
-  co_await engine::WaitForSeconds(1.0);
+  co_await engine::WaitForSecondsRealtime(1.0);
 
   isRewarding = false;
-  co_await engine::WaitForSeconds(1.0);
+  co_await engine::WaitForSecondsRealtime(1.0);
   if (gameObject().activeSelf()) Close();
 }
 

@@ -3,7 +3,8 @@
 // reveal: the gift box shakes for two seconds and swells, the amount counts up from 1, the coins
 // go into the wallet (and to disk), the congratulation text and the light burst appear, and two
 // seconds later the pop-up closes by itself. While the reveal runs (and one second past the
-// burst) a second reward and closing are refused.
+// burst) a second reward and closing are refused. Every wait is in real (unscaled) seconds, so
+// the reveal keeps its pace whatever the time scale of the scene behind it.
 //
 // Coins are paid exactly once per reveal. A reveal cut short (its object hidden, its scene left)
 // pays its amount at that moment instead of losing it, and frees the pop-up for the next one.

@@ -59,12 +59,13 @@ std::string TimeManager::UrlFrom(std::string_view base) {
 engine::Coroutine TimeManager::getTime(bool* answered) {
   if (answered) *answered = false;
   if (_url.empty()) {
-    engine::Debug::Log("TimeManager: no time server address, the time is not fetched");
+    SayOffline("TimeManager: no time server address is set; the daily gift stays offline");
     co_return;
   }
   engine::Ref<TimeManager> self(this);
   engine::HttpResponse response = co_await engine::HttpClient::Current().Get(_url);
   if (!self) co_return;  // the manager went while the request was out
+  if (!response.ok) SayOffline("TimeManager: the time server cannot be reached; the daily gift stays offline");
 
   _timeData = response.ok ? response.body : std::string();
   std::vector<std::string_view> words = Split(_timeData, '/');
@@ -81,7 +82,14 @@ engine::Coroutine TimeManager::getTime(bool* answered) {
   }
   _currentDate = answer->date;
   _currentTime = answer->time;
+  offlineSaid_ = false;  // back on line: a later loss is worth a line again
   if (answered) *answered = true;
+}
+
+void TimeManager::SayOffline(const std::string& line) {
+  if (offlineSaid_) return;  // once, not at every attempt
+  offlineSaid_ = true;
+  engine::Debug::Log(line);
 }
 
 int TimeManager::getCurrentDateNow() const {

@@ -37,6 +37,11 @@ class TimeManager : public engine::Component {
 
   // The endpoint's address for a base address: "" when the base is not an https:// address.
   static std::string UrlFrom(std::string_view baseAddress);
+
+ private:
+  // Being offline is said once (until an answer comes), not at every attempt.
+  void SayOffline(const std::string& line);
+  bool offlineSaid_ = false;
 };
 
 }  // namespace game

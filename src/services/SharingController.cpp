@@ -27,15 +27,17 @@ void SharingController::Share() {
 
 engine::ShareRequest SharingController::MakeSharingBuilder() const {
   engine::ShareRequest request;
-  request.SetText(kText).SetLink(storeLink).AddPicture(
-      engine::SharePicture::Solid(kPictureSize, kPictureSize, engine::Color(1, 0, 0, 1)));
+  // The picture is the frame the player is looking at when sharing.
+  request.SetText(kText).SetLink(storeLink).AddScreenPicture();
   return request;
 }
 
 void SharingController::PrintSharingResult(const engine::ServiceResult& result) { Report(result); }
 
 void SharingController::Report(const engine::ServiceResult& result) {
-  const std::string message = result.success ? "Sharing Completed." : "Failed to share: " + result.message;
+  // On success the service may say what it did and where (the desktop's clipboard and picture).
+  const std::string message = result.success ? (result.message.empty() ? "Sharing Completed." : "Sharing Completed.\n" + result.message)
+                                             : "Failed to share: " + result.message;
   engine::Services::dialog().Show("Result", message);
   engine::Debug::Log(message);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The share button: opens the system share dialog with the game's message, its store page and a
-// small picture, and reports how the share went in a message dialog.
+// The share button: opens the system share dialog with the game's message, its store page and
+// the frame on screen as its picture, and reports how the share went in a message dialog.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -14,7 +14,6 @@ namespace game {
 class SharingController : public engine::Component {
  public:
   static constexpr const char* kText = "WOBBLIX- BEST BREAK ALL PHYSIC RULES";
-  static constexpr int kPictureSize = 32;
 
   engine::Ref<engine::Button> m_SystemSharingDialog;
   std::string storeLink;  // the game's store page; the builder takes it from the settings

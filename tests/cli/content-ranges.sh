@@ -22,9 +22,12 @@ cases=(
   "dummy.json|d['parts'][0]['mass'] = -2**31|dummy.json: parts[0].mass"
   "hazards/hazards.json|d['meteor']['diameter'] = 2**31|hazards.json: meteor.diameter"
 )
+# The changed content sits beside a copy of the game, where the game looks for it first.
+mkdir -p "$dir/bin"
+cp "$wobblix" "$dir/bin/wobblix"
 for c in "${cases[@]}"; do
   IFS='|' read -r file change field <<<"$c"
-  rm -rf "$dir/content"
+  rm -rf "$dir/content" "$dir/bin/content"
   cp -r "$here/content" "$dir/content"
   python3 -c "
 import json, sys
@@ -32,7 +35,8 @@ p = sys.argv[1]
 d = json.load(open(p))
 $change
 json.dump(d, open(p, 'w'))" "$dir/content/$file" || { fail "could not change $file"; continue; }
-  err="$(WOBBLIX_CONTENT="$dir/content" timeout 60 "$wobblix" --headless --autoplay --map 0 --games 1 2>&1 >/dev/null)"
+  cp -r "$dir/content" "$dir/bin/content"
+  err="$(timeout 60 "$dir/bin/wobblix" --headless --autoplay --map 0 --games 1 2>&1 >/dev/null)"
   status=$?
   [ "$status" -eq 2 ] || fail "$change: status $status, not 2"
   grep -qF "content error: " <<<"$err" && grep -qF "$field" <<<"$err" && grep -q "expected a .*number from" <<<"$err" ||

@@ -56,3 +56,22 @@ TEST(HomePictures, TheIntroTheMenuAndTheMapList) {
   }
   EXPECT_TRUE(Save(w, out / "home-maps-end.png"));
 }
+
+TEST(HomePictures, TheGiftCountingDownAfterAClaimAndTheMapListsFreeCoins) {
+  FreshInstall();
+  RenderSettings video;
+  video.backend = RenderSettings::Backend::Offscreen;
+  video.renderer = "software";
+  HomeWorld w(video, "2019-03-07/10:00:00");
+  ASSERT_TRUE(w.render->ok()) << "no offscreen video";
+  const std::filesystem::path out = PictureFolder();
+  ASSERT_TRUE(w.WaitForMenu());
+  ASSERT_TRUE(w.Tap("Canvas/DailyRewards/DailyRewardBtn"));
+  w.RunSeconds(3.2f);
+  EXPECT_TRUE(Save(w, out / "home-reveal.png"));
+  w.RunSeconds(3.0f);
+  EXPECT_TRUE(Save(w, out / "home-after-claim.png"));
+  ASSERT_TRUE(w.OpenMaps());
+  EXPECT_TRUE(w.Find("Canvas/PanelMap/Card/FreeCoins").GetComponent<Button>()->interactable);
+  EXPECT_TRUE(Save(w, out / "home-maps-free-coins.png"));
+}

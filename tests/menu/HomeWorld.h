@@ -24,6 +24,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/fx/ParticleUpdateSystem.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/net/HttpClient.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/Services.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/ui/WidgetPointer.h"
 #include "rewards/DailyEvent.h"
+#include "rewards/ServerTimeAnswer.h"
 #include "services/LeaderboardController.h"
 
 namespace hometest {
@@ -45,16 +48,24 @@ inline void FreshInstall() {
   game::BadLogic::pause = false;
   game::DailyEvent::isFreeAd = 0;
   game::LeaderboardController::checkSignIn = 0;
+  game::ServerTimeAnswer::earliestDate = 20000101;  // the tests' server lives in 2019
 }
+
+// The time endpoint of the menu's tests, on a scripted web (unreachable unless a test answers).
+inline constexpr const char* kTimeServer = "https://time.test.invalid/";
+inline constexpr const char* kTimeUrl = "https://time.test.invalid/timespan.php";
+inline constexpr const char* kStorePage = "https://store.test.invalid/wobblix";
 
 struct HomeWorld {
   Engine e;
+  FakeHttpTransport* web = nullptr;
   AudioSystem* audio = nullptr;
   RenderSystem* render = nullptr;
   std::vector<std::string> log;
   int mainLoads = 0;
 
-  explicit HomeWorld(RenderSettings video = {}) {
+  // `timeAnswer`: what the time endpoint answers from the start (empty: it cannot be reached).
+  explicit HomeWorld(RenderSettings video = {}, const std::string& timeAnswer = "") {
     Debug::SetSink([this](std::string_view line) { log.emplace_back(line); });
     render = e.AddSystem<RenderSystem>(video);
     e.AddSystem<UISystem>();
@@ -62,7 +73,18 @@ struct HomeWorld {
     e.AddSystem<ParticleUpdateSystem>();
     e.AddSystem<AnimationSystem>();
     Services& services = Services::Install(e);
-    if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) services.SetSettings(*settings);
+    if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) {
+      settings->links["timeServer"] = kTimeServer;
+      settings->links["storePage"] = kStorePage;
+      services.SetSettings(*settings);
+    }
+    auto transport = std::make_unique<FakeHttpTransport>();
+    web = transport.get();
+    if (timeAnswer.empty())
+      web->SetFailure(kTimeUrl, "Could not connect (scripted)");
+    else
+      web->SetResponse(kTimeUrl, timeAnswer);
+    HttpClient::Install(e, std::move(transport));
     game::GameContent::Register(e);  // the intro's vehicle comes from the game's catalogue
     e.RegisterScene("Main", [this](Scene&) { ++mainLoads; });
     e.LoadSceneNow("Home");

@@ -32,11 +32,16 @@ TEST(SoundMusicManager, TheSettingsPersistAndMuteTheirSources) {
     auto* soundLook = w.Find("Canvas/MenuPanel/Card/Sound").GetComponent<game::ButtonTwoSprite>();
     Image* icon = w.Find("Canvas/MenuPanel/Card/Sound/Icon").GetComponent<Image>();
     EXPECT_EQ(icon->sprite, soundLook->sprs[0]);
+    auto* musicLook = w.Find("Canvas/MenuPanel/Card/Music").GetComponent<game::ButtonTwoSprite>();
+    Image* musicIcon = w.Find("Canvas/MenuPanel/Card/Music/Icon").GetComponent<Image>();
+    EXPECT_EQ(musicIcon->sprite, musicLook->sprs[0]);
+    EXPECT_NE(musicLook->sprs[0], musicLook->sprs[1]) << "the music button needs an off look of its own";
     ASSERT_TRUE(w.WaitForMenu());
 
     ASSERT_TRUE(w.Tap("Canvas/MenuPanel/Card/Music"));
     EXPECT_EQ(Prefs::GetInt("MUSIC"), 1);
     EXPECT_EQ(Muted(w), kMusicOnly);
+    EXPECT_EQ(musicIcon->sprite, musicLook->sprs[1]);
     ASSERT_TRUE(w.Tap("Canvas/MenuPanel/Card/Sound"));
     EXPECT_EQ(Prefs::GetInt("SOUND"), 1);
     EXPECT_EQ(icon->sprite, soundLook->sprs[1]);
@@ -44,6 +49,7 @@ TEST(SoundMusicManager, TheSettingsPersistAndMuteTheirSources) {
     ASSERT_TRUE(w.Tap("Canvas/MenuPanel/Card/Music"));
     EXPECT_EQ(Prefs::GetInt("MUSIC"), 0);
     EXPECT_EQ(Muted(w), kAllButMusic);
+    EXPECT_EQ(musicIcon->sprite, musicLook->sprs[0]);
   }
   // The next visit reads them back: sound off, so no music starts and no effect plays.
   HomeWorld again;

@@ -35,6 +35,17 @@ TEST_F(StartMenuTest, TheFirstRunGivesFiveHundredCoinsAndLaterRunsKeepTheBalance
   EXPECT_EQ(again.CoinText(), "200");
 }
 
+TEST_F(StartMenuTest, TheFirstRunPurseIsAddedToCoinsWonBeforeTheFirstMenuAndGivenOnce) {
+  Prefs::SetInt("COIN", 120);  // a game opened straight from the command line paid these
+  {
+    HomeWorld w;
+    EXPECT_EQ(Prefs::GetInt("COIN"), 620);
+    EXPECT_EQ(CoinManager::coin, 620);
+  }
+  EXPECT_FALSE(game::StartManager::GiveFirstRunGift()) << "once per store";
+  EXPECT_EQ(Prefs::GetInt("COIN"), 620);
+}
+
 TEST_F(StartMenuTest, AMapIsBoughtWithExactlyItsPriceAndNotWithOneCoinLess) {
   struct Case {
     int coins;

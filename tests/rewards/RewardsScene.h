@@ -70,7 +70,10 @@ struct RewardsScene {
     e.AddSystem<UISystem>();
     e.AddSystem<AnimationSystem>();
     Services& services = Services::Install(e);
-    if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) services.SetSettings(*settings);
+    if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) {
+      settings->links["timeServer"] = "https://time.wobblix.example/";
+      services.SetSettings(*settings);
+    }
     ads = Services::As<FakeAdService>();
     notes = Services::As<FakeNotificationService>();
     ads->rewardedFills = rewardedFills;

@@ -37,7 +37,10 @@ struct TimeFixture {
   explicit TimeFixture(std::unique_ptr<HttpTransport> transport = nullptr) {
     AcceptOldDates();
     Services& services = Services::Install(e);
-    if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) services.SetSettings(*settings);
+    if (auto settings = ServiceSettings::LoadFile(ServiceSettings::DefaultPath())) {
+      settings->links["timeServer"] = "https://time.wobblix.example/";
+      services.SetSettings(*settings);
+    }
     if (!transport) {
       auto fake = std::make_unique<FakeHttpTransport>();
       web = fake.get();

@@ -25,13 +25,9 @@ TEST(SharingController, EachShareReportsItsOwnResultInOneDialog) {
   const ShareRequest& r = share->requests[0];
   EXPECT_EQ(r.text(), "WOBBLIX- BEST BREAK ALL PHYSIC RULES");
   EXPECT_EQ(r.link(), Services::settings().Link("storePage"));
-  EXPECT_FALSE(r.link().empty());
-  ASSERT_EQ(r.pictures().size(), 1u);
-  const SharePicture& p = r.pictures()[0];
-  EXPECT_EQ(p.width, 32);
-  EXPECT_EQ(p.height, 32);
-  ASSERT_EQ(p.rgba.size(), 32u * 32u * 4u);
-  EXPECT_EQ((std::vector<int>{p.rgba[0], p.rgba[1], p.rgba[2], p.rgba[3]}), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(r.link(), kStorePage);
+  EXPECT_TRUE(r.screenPicture()) << "the frame on screen is the share's picture";
+  EXPECT_TRUE(r.pictures().empty());
 
   ASSERT_EQ(dialog->shown().size(), 2u);
   EXPECT_EQ(dialog->shown()[0].title, "Result");

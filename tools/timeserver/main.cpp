@@ -1,4 +1,4 @@
-// wobblix-timeserver --cert server.pem --key server.key [--address 127.0.0.1] [--port 8443]
+// wobblix-timeserver --cert server.pem --key server.key [--address 127.0.0.1] [--port 8443 | 0]
 //
 // Serves GET /timespan.php (under an optional --prefix) with the current date and time of day
 // over HTTPS. Every other path is 404. The certificate and key are files given on the command
@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
   std::string cert, key, prefix;
   bool localTime = false;
   app.add_option("--address", address, "Address to listen on")->capture_default_str();
-  app.add_option("--port", port, "Port to listen on")->capture_default_str()->check(CLI::Range(1, 65535));
+  app.add_option("--port", port, "Port to listen on (0: any free port, named in the first line printed)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
   app.add_option("--cert", cert, "Server certificate chain (PEM)")->required()->check(CLI::ExistingFile);
   app.add_option("--key", key, "Private key of the certificate (PEM)")->required()->check(CLI::ExistingFile);
   app.add_option("--prefix", prefix, "Path the endpoint sits under, e.g. /wobblix");
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
   g_server = &server;
   std::signal(SIGINT, Stop);
   std::signal(SIGTERM, Stop);
-  if (!server.bind_to_port(address, port)) {
+  const bool bound = port == 0 ? (port = server.bind_to_any_port(address)) > 0 : server.bind_to_port(address, port);
+  if (!bound) {
     std::fprintf(stderr, "wobblix-timeserver: cannot listen on %s:%d\n", address.c_str(), port);
     return 1;
   }

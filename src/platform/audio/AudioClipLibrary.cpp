@@ -8,6 +8,7 @@
 
 #include "platform/audio/SoundSynthesizer.h"
 #include "platform/core/Debug.h"
+#include "platform/data/ContentRoot.h"
 
 namespace engine {
 
@@ -63,6 +64,6 @@ std::vector<std::string> AudioClipLibrary::names() const {
   return out;
 }
 
-std::string AudioClipLibrary::DefaultFolder() { return std::string(WOBBLIX_SOURCE_DIR) + "/content/audio"; }
+std::string AudioClipLibrary::DefaultFolder() { return ContentRoot::Path("audio"); }
 
 }  // namespace engine

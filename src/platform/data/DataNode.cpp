@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/data/ContentLimits.h"
+#include "platform/data/ContentRoot.h"
 
 namespace engine {
 
@@ -238,10 +239,6 @@ DataNode DataFile::Load(const std::string& path) {
   return Parse(ss.str(), path);
 }
 
-std::string DataFile::ContentPath(std::string_view relative) {
-  const char* env = std::getenv("WOBBLIX_CONTENT");
-  std::string base = env && *env ? env : std::string(WOBBLIX_SOURCE_DIR) + "/content";
-  return base + "/" + std::string(relative);
-}
+std::string DataFile::ContentPath(std::string_view relative) { return ContentRoot::Path(relative); }
 
 }  // namespace engine

@@ -52,7 +52,7 @@ class DataFile {
   // Loads a JSON document; an unreadable or malformed file stops with a clear message.
   static DataNode Load(const std::string& path);
   static DataNode Parse(std::string_view text, const std::string& name);
-  // Where content/ lives: $WOBBLIX_CONTENT, else content/ beside the executable's source tree.
+  // A file below the content root (platform/data/ContentRoot.h).
   static std::string ContentPath(std::string_view relative);
 
   // Called with the message instead of printing it and exiting with status 2 (a harness that

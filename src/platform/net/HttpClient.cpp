@@ -64,7 +64,12 @@ void HttpClient::BeginFrame() {
   }
   for (auto& [state, response, shownUrl] : finished) {
     --inFlight_;
-    if (!response.ok) Debug::Log("HttpClient: GET " + shownUrl + " failed: " + response.error);
+    if (response.ok) {
+      lastFailure_.erase(shownUrl);
+    } else if (auto [it, fresh] = lastFailure_.try_emplace(shownUrl, response.error); fresh || it->second != response.error) {
+      it->second = response.error;
+      Debug::Log("HttpClient: GET " + shownUrl + " failed: " + response.error);
+    }
     state->response = std::move(response);
     state->done = true;
     auto listeners = std::move(state->listeners);

@@ -7,6 +7,7 @@
 //   engine::HttpResponse r = co_await engine::HttpClient::Current().Get(url);
 //   if (r.ok) Use(r.body);
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -60,6 +61,8 @@ class HttpClient final : public EngineSystem {
   std::unique_ptr<HttpTransport> transport_;
   std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
   size_t inFlight_ = 0;
+  // The last failure said for each address: a repeat of it (offline, every retry) is not said again.
+  std::map<std::string, std::string> lastFailure_;
 };
 
 }  // namespace engine

@@ -22,8 +22,10 @@ void LocalMessageDialog::Show(const std::string& title, const std::string& messa
   data.numbuttons = 1;
   data.buttons = buttons;
   int pressed = 0;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0)
-    Debug::Log(std::string("LocalMessageDialog: the message box did not open: ") + SDL_GetError());
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    Debug::Log(std::string("LocalMessageDialog: no system message box (") + SDL_GetError() + "); drawn in the game");
+    fallback_.Show(title, message, button);
+  }
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
-// The message dialog as SDL's message box over the game window; every dialog is also recorded,
-// and in a headless run recording is all it does, so nothing blocks.
+// The message dialog as SDL's message box over the game window, or drawn with widgets when the
+// system offers no message box; every dialog is also recorded, and in a headless run recording
+// is all it does, so nothing blocks.
 #include <string>
 #include <vector>
 
 #include "platform/services/MessageDialog.h"
+#include "platform/services/WidgetMessageView.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ class LocalMessageDialog final : public MessageDialog {
  private:
   bool windowed_;
   std::vector<Shown> shown_;
+  WidgetMessageView fallback_;
 };
 
 }  // namespace engine

@@ -28,6 +28,10 @@ LocalNotificationService::LocalNotificationService(NotificationSettings settings
   const double wall = WallSeconds();
   db_->Run("UPDATE notifications SET state = 'missed' WHERE state = 'pending' AND due_at <= ?1",
            {wall});
+  // Copies of one reminder left by earlier runs: only the latest is still to come.
+  db_->Execute(
+      "DELETE FROM notifications WHERE state = 'pending' AND id NOT IN"
+      " (SELECT MAX(id) FROM notifications WHERE state = 'pending' GROUP BY title, body);");
   for (auto& row : db_->Query(
            "SELECT id, title, body, due_at FROM notifications WHERE state = 'pending'")) {
     double dueAt = Time::unscaledTime() + (ServiceDatabase::AsReal(row[3]) - wall);
@@ -50,6 +54,10 @@ ServiceResult LocalNotificationService::Schedule(const LocalNotification& n) {
   if (!std::isfinite(n.delaySeconds) || n.delaySeconds < 0 || n.delaySeconds > 366.0 * 86400)
     return ServiceResult::Failed("the delay must be between 0 seconds and a year");
   const double wall = WallSeconds();
+  // The same reminder again replaces the one still to come instead of adding a second.
+  db_->Run("DELETE FROM notifications WHERE state = 'pending' AND title = ?1 AND body = ?2 AND id <> ?3",
+           {n.title, n.body, int64_t{n.identifier}});
+  std::erase_if(pending_, [&](const Pending& p) { return p.title == n.title && p.body == n.body; });
   bool ok = db_->Run(
       "INSERT OR REPLACE INTO notifications(id, title, body, sound, icon, scheduled_at, due_at,"
       " state) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, 'pending')",

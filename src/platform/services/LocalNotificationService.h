@@ -2,6 +2,8 @@
 // Notifications on the desktop: each one is recorded in the game's SQLite file (table
 // notifications) with its wall-clock due time, and shown as an in-game toast if it falls due
 // while the game runs. One that fell due while the game was closed is marked missed at start.
+// A notification with the title and body of one still to come replaces it: at most one of each
+// reminder is pending.
 // In-run timing follows the engine's unscaled clock, so tests on the simulated clock see it.
 #include <deque>
 #include <memory>

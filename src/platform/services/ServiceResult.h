@@ -7,9 +7,9 @@ namespace engine {
 
 struct ServiceResult {
   bool success = false;
-  std::string message;  // why it failed; empty on success
+  std::string message;  // why it failed; on success what was done, when there is more to say
 
-  static ServiceResult Ok() { return {true, {}}; }
+  static ServiceResult Ok(std::string done = {}) { return {true, std::move(done)}; }
   static ServiceResult Failed(std::string why) { return {false, std::move(why)}; }
 };
 

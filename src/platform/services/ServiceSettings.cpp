@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/Debug.h"
+#include "platform/data/ContentRoot.h"
 
 namespace engine {
 namespace {
@@ -182,7 +183,7 @@ std::optional<ServiceSettings> ServiceSettings::LoadFile(const std::string& path
   return Parse(text.str(), path);
 }
 
-std::string ServiceSettings::DefaultPath() { return WOBBLIX_SOURCE_DIR "/content/settings.json"; }
+std::string ServiceSettings::DefaultPath() { return ContentRoot::Path("settings.json"); }
 
 std::string ServiceSettings::Link(std::string_view name) const {
   auto it = links.find(name);

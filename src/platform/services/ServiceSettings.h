@@ -26,7 +26,7 @@ class ServiceSettings {
   // logged naming the file, the field and what was expected, and nothing is returned.
   static std::optional<ServiceSettings> LoadFile(const std::string& path);
   static std::optional<ServiceSettings> Parse(std::string_view json, const std::string& origin);
-  static std::string DefaultPath();  // content/settings.json
+  static std::string DefaultPath();  // settings.json of the content root
 
   // A configured value, or "" with a log line naming what is missing.
   std::string Link(std::string_view name) const;

@@ -30,6 +30,11 @@ ShareRequest& ShareRequest::AddPicture(SharePicture picture) {
   return *this;
 }
 
+ShareRequest& ShareRequest::AddScreenPicture() {
+  screenPicture_ = true;
+  return *this;
+}
+
 std::string ShareRequest::TextAndLink() const {
   if (text_.empty()) return link_;
   if (link_.empty()) return text_;

@@ -79,6 +79,41 @@ TEST(LocalNotificationService, SchedulesSurviveAReopenAndIdentifiersStayUnique) 
   EXPECT_EQ(records[0].state, "pending");
 }
 
+TEST(LocalNotificationService, TheSameReminderAgainReplacesTheOneStillToCome) {
+  TempDir dir;
+  const std::string db = dir.File("prefs.db");
+  {
+    NotificationFixture f(db);
+    for (int visit = 0; visit < 4; ++visit)
+      ASSERT_TRUE(f.service->Schedule(Gift(f.service->NewIdentifier(), 10800)).success);
+    LocalNotification other = Gift(f.service->NewIdentifier(), 10800);
+    other.body = "Something else";
+    ASSERT_TRUE(f.service->Schedule(other).success);
+  }
+  NotificationFixture reopened(db);
+  int pending = 0;
+  for (const auto& r : reopened.service->Records()) pending += r.state == "pending";
+  EXPECT_EQ(pending, 2);
+  EXPECT_EQ(reopened.service->Records().size(), 2u);
+}
+
+TEST(LocalNotificationService, CopiesOfOneReminderLeftByEarlierRunsAreDroppedAtStart) {
+  TempDir dir;
+  const std::string db = dir.File("prefs.db");
+  { NotificationFixture f(db); }  // the table
+  {
+    engine::ServiceDatabase raw(db);
+    for (int id = 1; id <= 4; ++id)
+      raw.Run("INSERT INTO notifications VALUES(?1, 'Your gift is ready to be opened', 'Tap to claim awesome gift',"
+              " 's', 'i', 0, 1e12, 'pending')",
+              {int64_t{id}});
+  }
+  NotificationFixture reopened(db);
+  auto records = reopened.service->Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].notification.identifier, 4) << "the latest stays";
+}
+
 TEST(LocalNotificationService, RefusesANegativeOrEndlessDelay) {
   TempDir dir;
   NotificationFixture f(dir.File("prefs.db"));

@@ -2,7 +2,12 @@
 // the desktop is recorded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+
+#include "TempDir.h"
+#include "platform/render/RenderSystem.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/LocalAppServices.h"
@@ -38,6 +43,42 @@ TEST(LocalShareService, PutsTextAndLinkOnTheClipboardAndReportsSuccessNextFrame)
   EXPECT_EQ(answers, 2) << "each request reports its own result";
   EXPECT_TRUE(last->success);
   EXPECT_EQ(share.clipboard(), "hello\nhttps://x.example");
+}
+
+TEST(LocalShareService, SavesTheFrameOnScreenInThePicturesFolderAndSaysWhere) {
+  TempDir dir;
+  setenv("XDG_PICTURES_DIR", dir.File("Pictures").c_str(), 1);
+  EXPECT_EQ(engine::LocalShareService::PicturesFolder(), dir.File("Pictures"));
+  struct Case {
+    engine::RenderSettings::Backend backend;
+    bool saved;
+  } cases[] = {{engine::RenderSettings::Backend::Offscreen, true}, {engine::RenderSettings::Backend::Null, false}};
+  for (const Case& c : cases) {
+    engine::Engine e;
+    engine::RenderSettings video;
+    video.backend = c.backend;
+    e.AddSystem<engine::RenderSystem>(video);
+    engine::LocalShareService share(false);
+    std::vector<engine::ServiceResult> results;
+    for (int i = 0; i < 2; ++i)  // two shares of the same frame
+      share.ShowShareDialog(engine::ShareRequest().SetText("hello").AddScreenPicture(),
+                            [&](const engine::ServiceResult& r) { results.push_back(r); });
+    for (int i = 0; i < 3; ++i) {
+      e.RunFrame();
+      share.Tick();
+    }
+    ASSERT_EQ(results.size(), 2u);
+    for (const engine::ServiceResult& r : results) {
+      EXPECT_EQ(r.success, c.saved) << r.message;
+      const size_t at = r.message.find(dir.File("Pictures") + "/wobblix-share-");
+      ASSERT_NE(at, std::string::npos) << r.message;
+      if (c.saved) {
+        std::string path = r.message.substr(at, r.message.find(".png", at) + 4 - at);
+        EXPECT_GT(std::filesystem::file_size(path), 0u) << path;
+      }
+    }
+  }
+  unsetenv("XDG_PICTURES_DIR");
 }
 
 TEST(LocalMessageDialog, IsRecordedWithoutAWindow) {
