@@ -3,6 +3,7 @@
 // store is still open, as before the process exits) holds the coins, the counters and the best
 // score that game left.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,14 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 
 struct StoreFile {
-  std::string path = (fs::path(testing::TempDir()) / "wobblix-store-across-games.db").string();
+  // One file per process: other builds of the game may run this test at the same time.
+  std::string path =
+      (fs::path(testing::TempDir()) / ("wobblix-store-across-games-" + std::to_string(getpid()) + ".db")).string();
   StoreFile() { Remove(); }
   ~StoreFile() {
     engine::Prefs::OpenInMemory();  // lets go of the file before it is removed
     Remove();
   }
   void Remove() const {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", ".lock"}) fs::remove(path + suffix);
   }
 };
 
