@@ -21,7 +21,17 @@ struct Refused {};
 
 [[noreturn]] void Refuse(const std::string&) { throw Refused{}; }
 
+// Every piece is drawn into a texture as the map is built, which under the sanitizers takes a
+// second or more for a map of the game's own size: only small maps are built, so the fuzzer
+// spends its time on many documents rather than on a few big pictures.
+bool SmallEnough(const game::MapDef& map) {
+  float area = 0;
+  for (const game::MapBlock& b : map.blocks) area += b.size.x * b.size.y;
+  return area <= 400 && map.slabs.size() + map.pads.size() + map.areas.size() <= 16;
+}
+
 void BuildAndStep(const game::MapDef& map, const game::HazardLayout& hazards) {
+  if (!SmallEnough(map)) return;
   engine::Engine e;
   e.AddSystem<engine::PhysicsWorld>();
   game::HazardTemplates::Register(e);
