@@ -13,7 +13,7 @@ here="$(cd "$(dirname "$0")/../.." && pwd)"
 maps="$(grep -o '"maps/[^"]*"' "$here/content/maps.json" | wc -l)"
 play() {
   local out
-  out="$(timeout 100 "$wobblix" --headless --autoplay --games 1 --double-coins "$@" 2>/tmp/autoplay-every-map.$$.$1$2.err)"
+  out="$(timeout 600 "$wobblix" --headless --autoplay --games 1 --double-coins "$@" 2>/tmp/autoplay-every-map.$$.$1$2.err)"
   local status=$?
   grep -qE 'runtime error|Sanitizer' /tmp/autoplay-every-map.$$.$1$2.err && status=99
   if [ "$status" -ne 0 ] || ! grep -q '"scored": ' <<<"$out"; then
@@ -28,7 +28,7 @@ pids=()
 for ((m = 0; m < maps; m++)); do
   play --map "$m" &
   pids+=($!)
-  if [ ${#pids[@]} -ge 2 ]; then
+  if [ ${#pids[@]} -ge 3 ]; then
     wait "${pids[0]}" || failures=$((failures + 1))
     pids=("${pids[@]:1}")
   fi

@@ -39,7 +39,7 @@ class NullAudioBackend final : public AudioBackend {
   void SetLoop(int channel, bool loop) override;
   bool IsPlaying(int channel) const override;
 
-  static constexpr size_t kKeptCalls = 4096;
+  static constexpr size_t kKeptCalls = 512;
   // The recent calls, oldest first: every call since the last ClearCalls while there were fewer
   // than kKeptCalls, else at least the last kKeptCalls.
   const std::vector<AudioCall>& calls() const { return calls_; }
