@@ -2,7 +2,8 @@
 // engine headless (game logic, physics, widgets, sound, effects; nothing drawn), against the
 // same bodies stepped for one second in a bare Box2D world: the map's colliders and trigger
 // areas, the dummy's parts and hinges in its standing pose, the same push, masses, solver
-// iterations and step length.
+// iterations and step length. The crowded pair adds the same 400 loose boxes to both, stacked
+// in columns on the map's ground, put back in place before every second.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -19,6 +20,7 @@
 #include "launch/PlayerMovement.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 
@@ -32,19 +34,46 @@ constexpr float kFlightInertia = 0.05f;  // what the dummy's parts get once it f
 
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
+// The crowd: columns of boxes on the ground beyond the course's pillars.
+constexpr int kCrowd = 400;
+constexpr int kCrowdRows = 10;
+constexpr float kCrowdBox = 0.5f;
+constexpr float kCrowdMass = 1;
+engine::Vec2 CrowdPosition(int i) {
+  const int column = i / kCrowdRows, row = i % kCrowdRows;
+  return {40.5f + 0.55f * static_cast<float>(column), 0.3f + 0.6f * static_cast<float>(row)};
+}
+
 // ---- the game ---------------------------------------------------------------------------------
 
 struct GameRun {
   std::unique_ptr<engine::Engine> engine;
+  std::vector<engine::Rigidbody2D*> crowd;
 
-  GameRun() {
+  explicit GameRun(int crowdSize = 0) {
     engine::Debug::SetQuiet(true);
     engine::Prefs::OpenInMemory();
     game::AppConfig config;
     config.drawing = false;
     engine = game::GameApp::CreateEngine(config);
     game::GameApp::OpenMain(*engine, kMap);
+    for (int i = 0; i < crowdSize; ++i) {
+      engine::GameObject* g = engine::GameObject::Create("Crowd box");
+      auto* rb = g->AddComponent<engine::Rigidbody2D>();
+      rb->setMass(kCrowdMass);
+      g->AddComponent<engine::BoxCollider2D>()->setSize({kCrowdBox, kCrowdBox});
+      crowd.push_back(rb);
+    }
     engine->RunFrames(3);
+  }
+
+  void PlaceCrowd() {
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      crowd[i]->transform().SetWorldPose(CrowdPosition(static_cast<int>(i)), 0);
+      crowd[i]->setVelocity({});
+      crowd[i]->setAngularVelocity(0);
+      crowd[i]->WakeUp();
+    }
   }
 
   // A fresh dummy, the bar held to full and released: the push goes out at the end of the frame.
@@ -58,17 +87,28 @@ struct GameRun {
   }
 };
 
-void BM_GameSecond_Engine(benchmark::State& state) {
-  GameRun run;
+// The measured frames on their own, so a profiler can be pointed at them
+// (valgrind --tool=callgrind --toggle-collect='*TimedFrames*').
+[[gnu::noinline]] void TimedFrames(engine::Engine& engine) { engine.RunFrames(kFramesPerSecond); }
+
+void RunGameSecond(benchmark::State& state, int crowdSize) {
+  GameRun run(crowdSize);
   for (auto _ : state) {
     state.PauseTiming();
     run.Launch();
+    run.PlaceCrowd();
     state.ResumeTiming();
-    run.engine->RunFrames(kFramesPerSecond);
+    TimedFrames(*run.engine);
   }
   state.counters["frames"] = kFramesPerSecond;
+  state.counters["visited"] = static_cast<double>(run.engine->componentCount());
 }
+
+void BM_GameSecond_Engine(benchmark::State& state) { RunGameSecond(state, 0); }
 BENCHMARK(BM_GameSecond_Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
+
+void BM_GameSecondCrowded_Engine(benchmark::State& state) { RunGameSecond(state, kCrowd); }
+BENCHMARK(BM_GameSecondCrowded_Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
 
 // ---- bare Box2D ---------------------------------------------------------------------------------
 
@@ -96,7 +136,7 @@ struct RawWorld {
     world.CreateBody(&d)->CreateFixture(&f);
   }
 
-  RawWorld() {
+  explicit RawWorld(int crowdSize = 0) {
     const game::GameData& data = game::GameContent::Data();
     const game::MapDef& map = data.maps[kMap];
     const game::PoseDef& pose = data.poses[kPose];
@@ -171,6 +211,17 @@ struct RawWorld {
       bodies.push_back(body);
       byName[p.part->name] = body;
     }
+    b2PolygonShape crowdBox = Box({kCrowdBox, kCrowdBox});
+    for (int i = 0; i < crowdSize; ++i) {
+      b2BodyDef d;
+      d.type = b2_dynamicBody;
+      d.position = B(CrowdPosition(i));
+      b2FixtureDef f;
+      f.shape = &crowdBox;
+      f.density = kCrowdMass / (kCrowdBox * kCrowdBox);
+      f.friction = 0.4f;
+      world.CreateBody(&d)->CreateFixture(&f);
+    }
     hip = bodies[0];
     const engine::Vec2 dir = marker.aim * (1.0f / marker.aim.magnitude());
     push = B(dir * marker.power);
@@ -178,12 +229,12 @@ struct RawWorld {
   }
 };
 
-void BM_GameSecond_RawBox2D(benchmark::State& state) {
+void RunRawSecond(benchmark::State& state, int crowdSize) {
   const game::Tuning& tune = game::GameContent::Data().tuning;
   const int steps = static_cast<int>(std::lround(1.0f / kStep));
   for (auto _ : state) {
     state.PauseTiming();
-    auto raw = std::make_unique<RawWorld>();
+    auto raw = std::make_unique<RawWorld>(crowdSize);
     raw->hip->ApplyForce(raw->push, raw->pushAt, true);
     state.ResumeTiming();
     for (int i = 0; i < steps; ++i) raw->world.Step(kStep, tune.velocityIterations, tune.positionIterations);
@@ -194,6 +245,11 @@ void BM_GameSecond_RawBox2D(benchmark::State& state) {
   }
   state.counters["steps"] = steps;
 }
+
+void BM_GameSecond_RawBox2D(benchmark::State& state) { RunRawSecond(state, 0); }
 BENCHMARK(BM_GameSecond_RawBox2D)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
+
+void BM_GameSecondCrowded_RawBox2D(benchmark::State& state) { RunRawSecond(state, kCrowd); }
+BENCHMARK(BM_GameSecondCrowded_RawBox2D)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RenderBenchPictures.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -41,13 +42,8 @@ void BuildScene() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->setTag("MainCamera");
   cam->AddComponent<Camera>()->orthographicSize = 5.4f;
-  const Color colors[] = {Color::Hex(0xFFD21F), Color::Hex(0xE8402F), Color::Hex(0xB07A45), Color::Hex(0x3C8DEB)};
-  std::vector<SpriteRef> sprites = {
-      Sprite::Create(SpriteRecipe::Box({1, 1}, colors[2]).Gradient(Color::Hex(0xC98D55), Color::Hex(0x8E5E33))),
-      Sprite::Create(SpriteRecipe::Capsule({1.2f, 0.3f}, colors[0])),
-      Sprite::Create(SpriteRecipe::Circle(0.6f, colors[0]).TargetMark({0, 0}, 0.3f)),
-      Sprite::Create(SpriteRecipe::Polygon(Shapes::Gear(8, 0.4f, 0.3f), Color::Hex(0x9AA0A6))),
-      Sprite::Create(SpriteRecipe::Polygon(Shapes::Star(5, 0.4f, 0.2f), colors[1]))};
+  const auto& colors = bench_pictures::kTints;
+  std::vector<SpriteRef> sprites = bench_pictures::WorldSprites();
   for (int i = 0; i < 300; ++i) {
     GameObject* g = GameObject::Create("Sprite");
     g->transform().setPosition({Random::Range(-9.0f, 9.0f), Random::Range(-5.0f, 5.0f), 0});
@@ -72,7 +68,7 @@ void BuildScene() {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   auto* counters = canvas->AddComponent<Counters>();
-  auto face = Sprite::Create(SpriteRecipe::Box({120, 120}, Color::Hex(0x3DBE5A), 30).Sliced(40).Resolution(1));
+  auto face = bench_pictures::ButtonFace();
   for (int i = 0; i < 40; ++i) {
     GameObject* w = GameObject::Create("Widget", canvas);
     w->AddComponent<RectTransform>()->AnchorAt({0, 1}, {30.0f + 370.0f * static_cast<float>(i % 5), -30.0f - 130.0f * static_cast<float>(i / 5)},

@@ -109,6 +109,7 @@ std::string AutoplayResult::ToJson() const {
   key("airTime"); o += Number(airTime);
   key("bones"); o += std::to_string(bones);
   key("flips"); o += std::to_string(flips);
+  key("turns"); o += Number(std::round(turns * 100.0) / 100.0 + 0.0, "%.2f");
   key("vehicleBreaks"); o += std::to_string(vehicleBreaks);
   key("ejected"); o += ejected ? "true" : "false";
   key("gameSeconds"); o += Number(gameSeconds, "%.4f");
@@ -130,6 +131,22 @@ static float ChargeShown(PlayerControlManager* c) {
   return c->progressBar ? std::clamp(c->progressBar->fillAmount(), 0.0f, 1.0f) : 0.0f;
 }
 
+template <class Pred>
+bool AutoPlayer::RunUntilSeconds(Pred done, double seconds) {
+  const double until = engine::Time::unscaledTime() + seconds;
+  while (!done()) {
+    if (engine::Time::unscaledTime() >= until || engine_.quitRequested()) return false;
+    engine_.RunFrame();
+  }
+  return true;
+}
+
+void AutoPlayer::RunSeconds(double seconds) {
+  const double until = engine::Time::unscaledTime() + seconds;
+  do engine_.RunFrame();
+  while (engine::Time::unscaledTime() < until && !engine_.quitRequested());
+}
+
 engine::GameObject* AutoPlayer::Widget(const char* path) const {
   // Found from the canvas, so hidden widgets are found too.
   engine::GameObject* hud = engine::GameObject::Find("HUD");
@@ -138,13 +155,13 @@ engine::GameObject* AutoPlayer::Widget(const char* path) const {
 
 bool AutoPlayer::WaitForLaunchScreen() {
   // The launch button shows once a fresh dummy waits at its marker.
-  return engine_.RunUntil(
+  return RunUntilSeconds(
       [this] {
         PlayerControlManager* c = PlayerControlManager::Instance.get();
         engine::GameObject* play = Widget("btnPlay");
         return Dummy(c) && play && play->activeInHierarchy() && !BadLogic::pause;
       },
-      600);
+      10);
 }
 
 bool AutoPlayer::ChoosePose() {
@@ -200,15 +217,17 @@ bool AutoPlayer::WatchAdvertisement() {
   };
   if (!closeButton()) return false;
   // CLOSE can be pressed once the countdown has run out; the skip button is left alone.
-  for (int64_t frame = 0; frame < 60 * 600; ++frame) {
-    engine::GameObject* close = closeButton();
-    if (!close) return false;  // closed by someone else
-    engine::Button* b = close->GetComponent<engine::Button>();
-    if (b && b->interactable && close->activeInHierarchy() && engine::TapWidget(engine_, *close)) return true;
-    engine_.RunFrame();
-  }
-  engine::Debug::Log("autoplay: the advertisement could never be closed");
-  return false;
+  bool closed = false, gone = false;
+  RunUntilSeconds(
+      [&] {
+        engine::GameObject* close = closeButton();
+        if (!close) return gone = true;  // closed by someone else
+        engine::Button* b = close->GetComponent<engine::Button>();
+        return closed = b && b->interactable && close->activeInHierarchy() && engine::TapWidget(engine_, *close);
+      },
+      600);
+  if (!closed && !gone) engine::Debug::Log("autoplay: the advertisement could never be closed");
+  return closed;
 }
 
 bool AutoPlayer::DoubleCoins() {
@@ -218,11 +237,8 @@ bool AutoPlayer::DoubleCoins() {
   if (!b || !panel) return false;
   // The button lights up once a rewarded advertisement is ready; the tap goes through hit
   // testing, so it also waits out the panel's entrance.
-  bool pressed = false;
-  for (int64_t frame = 0; frame < 60 * 60 && !pressed; ++frame) {
-    pressed = b->interactable && button->activeInHierarchy() && engine::TapWidget(engine_, *button);
-    if (!pressed) engine_.RunFrame();
-  }
+  const bool pressed = RunUntilSeconds(
+      [&] { return b->interactable && button->activeInHierarchy() && engine::TapWidget(engine_, *button); }, 60);
   if (!pressed) {
     engine::Debug::Log("autoplay: the double-coins button never became pressable");
     return false;
@@ -244,7 +260,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
     return false;
   }
   // A look at the dummy on its marker before pressing.
-  engine_.RunFrames(static_cast<int64_t>(lookSeconds * 60));
+  if (lookSeconds > 0) RunSeconds(lookSeconds);
   PlayerControlManager* c = PlayerControlManager::Instance.get();
   const int64_t firstFrame = engine_.frameCount();
   out.vehicle = c->isVehicles ? vehicle : "";
@@ -256,11 +272,13 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   ScoreManager* score = ScoreManager::Instance.get();
 
   bool ended = false;
-  for (int64_t i = 0; i < maxFramesPerGame && !ended; ++i) {
+  const double giveUpAt = engine::Time::unscaledTime() + maxSecondsPerGame;
+  while (!ended && engine::Time::unscaledTime() < giveUpAt && !engine_.quitRequested()) {
     if (dummy) {
       out.airTime = NumberText::RoundToHundredths(dummy->timerAir);
       out.bones = dummy->countTimeBone;
       out.flips = static_cast<int>(dummy->angleMove);
+      out.turns = dummy->Turns();
     }
     if (ridden && ejectAt >= 0 && !out.ejected && engine::Time::time() - released >= ejectAt) {
       engine::GameObject* eject = Widget("btnEject");
@@ -279,7 +297,7 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   }
   out.gameSeconds = engine::Time::time() - released;
   out.frames = engine_.frameCount() - firstFrame;
-  if (!ended) {
+  if (!ended && !engine_.quitRequested()) {
     engine::Debug::Log("autoplay: the dummy never came to rest; resetting");
     if (engine::GameObject* r = Widget("btnReset")) engine::TapWidget(engine_, *r);
   }
@@ -306,12 +324,12 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
   }
   if (out.scored) {
     // Read the panel as the player sees it, then start over.
-    engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));
+    RunSeconds(lingerSeconds);
     if (doubleCoins) {
       out.doubled = DoubleCoins();
       if (!out.doubled) engine::Debug::Log("autoplay: the coins were not doubled");
       out.coinBalance = CoinManager::coin;
-      engine_.RunFrames(std::max<int64_t>(1, static_cast<int64_t>(lingerSeconds * 60)));  // a look at the doubled coins
+      RunSeconds(lingerSeconds);  // a look at the doubled coins
     }
     engine::GameObject* again = Widget("Results/Card/Again");
     if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");

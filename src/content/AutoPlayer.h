@@ -45,6 +45,7 @@ struct AutoplayResult {
   float airTime = 0;
   int bones = 0;
   int flips = 0;
+  float turns = 0;  // the root's net signed rotation from the launch to the end, in turns
   int vehicleBreaks = 0;
   std::string vehicle;   // "" on foot
   bool ejected = false;  // the eject button was pressed
@@ -69,9 +70,10 @@ class AutoPlayer {
   // rewarded advertisement to the end.
   bool doubleCoins = false;
 
-  // Frames waited for the dummy to come to rest before giving up on a game.
-  int64_t maxFramesPerGame = 60 * 600;
-  // How long the results stay up before Again is tapped (at 60 frames a second).
+  // Every wait is counted in seconds of the game's clock (unscaled), so any frame rate plays
+  // the same games. How long it waits for a launched game to end before giving up on it:
+  float maxSecondsPerGame = 600;
+  // How long the results stay up before Again is tapped.
   float lingerSeconds = 0.5f;
   // How long it looks at the dummy on its marker before pressing the launch button.
   float lookSeconds = 0.5f;
@@ -87,6 +89,10 @@ class AutoPlayer {
   bool DoubleCoins();
   bool WatchAdvertisement();
   engine::GameObject* Widget(const char* path) const;
+  // Runs frames until `done` holds or `seconds` of the clock have passed; whether it held.
+  template <class Pred> bool RunUntilSeconds(Pred done, double seconds);
+  // Runs at least one frame, and on until `seconds` of the clock have passed.
+  void RunSeconds(double seconds);
 
   engine::Engine& engine_;
   int pose_;

@@ -162,6 +162,11 @@ Color MaterialColor(const std::string& material) {
   if (material == "grass") return Color::Hex(0x6DBE45);
   if (material == "brick") return Color::Hex(0xB9553F);
   if (material == "rubber") return Color::Hex(0x3A3F47);
+  if (material == "snow") return Color::Hex(0xE8F1F8);
+  if (material == "ice") return Color::Hex(0x9FD3EC);
+  if (material == "sand") return Color::Hex(0xE2C27D);
+  if (material == "asphalt") return Color::Hex(0x5B5E66);
+  if (material == "steel") return Color::Hex(0xE3A21A);  // crane yellow
   return Color::Hex(0xA39A92);  // concrete: warm grey
 }
 
@@ -260,7 +265,9 @@ SpriteRef Silhouette(const std::string& kind, Color color, unsigned variant) {
     const float phase = static_cast<float>(variant) * 1.7f;
     for (int i = 0; i <= 40; ++i) {
       float x = -w / 2 + w * static_cast<float>(i) / 40.0f;
-      float y = -h / 2 + 3.0f + 1.6f * std::sin(x * 0.35f + phase) + 0.8f * std::sin(x * 0.9f + 2.0f * phase);
+      // Two and six waves across the sprite, so neighbouring tiles meet without a step.
+      const float kTwo = 2 * 6.2831853f / w, kSix = 6 * 6.2831853f / w;
+      float y = -h / 2 + 3.0f + 1.6f * std::sin(x * kTwo + phase) + 0.8f * std::sin(x * kSix + 2.0f * phase);
       pts.push_back({x, y});
     }
     pts.push_back({w / 2, -h / 2});

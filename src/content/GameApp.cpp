@@ -40,6 +40,7 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
                     : config.display == AppConfig::Display::Offscreen ? Backend::Offscreen
                                                                       : Backend::Null;
     video.renderer = config.renderer;
+    if (video.backend == Backend::Window && !config.realClock) video.minRealSecondsBetweenDraws = 1.0 / 60;
     auto* render = eng->AddSystem<engine::RenderSystem>(video);
     if (!render->ok()) {
       std::fprintf(stderr, "wobblix: cannot open a window (%s); use --headless to run without one\n",

@@ -17,6 +17,7 @@ struct AppConfig {
   Display display = Display::Headless;
   double frameRate = 60;       // the simulated clock (headless and offscreen)
   bool realClock = false;      // the window runs on real time unless a screenshot is wanted
+                               // (on the simulated clock it then draws at most 60 frames a second)
   bool drawing = true;         // headless: keep the (null) renderer, so widgets have a screen
   std::string renderer;        // SDL renderer name for the window
   bool soundDevice = false;    // open the sound device (else the silent recorder)

@@ -16,6 +16,9 @@ namespace {
 // The part of a block worth showing: the big ground blocks reach far below where anything happens.
 constexpr float kBlockDepthShown = 3;
 constexpr float kMargin = 1.5f;
+// The HUD's coin counter and mission banner cover the top of the view: the overview leaves that
+// much more room above the map.
+constexpr float kHudShare = 0.18f;
 }  // namespace
 
 std::string GameMaps::TemplateName(int index) { return "Map " + std::to_string(index); }
@@ -43,7 +46,10 @@ MapFrame GameMaps::Frame(const MapDef& map, float aspect) {
   for (const MapPad& p : map.pads) add(p.pos);
   for (const auto& [pose, marker] : map.launch) add(marker.start);
   if (lo.x > hi.x) return {};
-  return MapPreviewBuilder::FrameToShow(lo, hi, aspect, kMargin);
+  hi.y += (hi.y - lo.y) * kHudShare / (1 - kHudShare);
+  MapFrame frame = MapPreviewBuilder::FrameToShow(lo, hi, aspect, kMargin);
+  frame.bounds = map.bounds;
+  return frame;
 }
 
 void GameMaps::Register(engine::Engine& engine) {

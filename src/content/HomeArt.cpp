@@ -24,44 +24,6 @@ const Color kConcrete = Color::Hex(0x9A918A);
 const Color kWood = Color::Hex(0xB07A45);
 }  // namespace
 
-SpriteRef MapPicture(const std::string& feature, Color skyTop, Color skyBottom) {
-  const Vec2 size{400, 250};
-  SpriteRecipe r = SpriteRecipe::Box(size, skyBottom, 26).Gradient(skyTop, skyBottom).Outline(4, flowart::kInk);
-  if (feature == "stairs") {
-    // A rooftop, then a flight of steps down to the street.
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {-150, -10}, .size = {80, 210}, .radius = 6},
-                    Color::Hex(0xB5624A)));
-    for (int i = 0; i < 7; ++i) {
-      const float x = -100 + 30.0f * float(i), top = 70 - 24.0f * float(i);
-      r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {x, (top - 115) / 2}, .size = {32, top + 115}, .radius = 2},
-                      engine::Darker(kConcrete, 0.04f * float(i % 2))));
-    }
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -108}, .size = {392, 30}, .radius = 10}, kConcrete));
-  } else if (feature == "canyon") {
-    // Two cliffs with a gap and a ramp at the edge.
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-196, -121}, {-196, 10}, {-40, 0}, {-20, -121}}},
-                    Color::Hex(0xB8693A)));
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-90, 0}, {-40, 0}, {-40, 28}}}, kWood));
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{60, -121}, {80, -20}, {196, -30}, {196, -121}}},
-                    Color::Hex(0x9C5530)));
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {120, 80}, .size = {50, 50}}, Color::Hex(0xFFF1C2)));
-  } else if (feature == "warehouse") {
-    // A shed's floor with bounce pads and crates.
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -100}, .size = {392, 46}, .radius = 8},
-                    Color::Hex(0x6E6660)));
-    for (float x : {-110.0f, 40.0f})
-      r.Add(FlatLayer(Shape{.kind = ShapeKind::RoundedBox, .center = {x, -70}, .size = {70, 16}, .radius = 8},
-                      Color::Hex(0x3DBE5C)));
-    for (Vec2 c : {Vec2{130, -55}, Vec2{165, -55}, Vec2{148, -20}})
-      r.Add(ShapeLayer{.shape = Shape{.kind = ShapeKind::RoundedBox, .center = c, .size = {34, 34}, .radius = 4},
-                       .fill = kWood, .fillBottom = kWood, .outlinePixels = 2, .outline = Color::Hex(0x7A4F2A)});
-  } else {
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-196, -121}, {-196, 0}, {196, -90}, {196, -121}}},
-                    kConcrete));
-  }
-  return Make(r, "home map " + feature);
-}
-
 SpriteRef LockVeil() {
   return Make(SpriteRecipe::Box({160, 160}, Color(0.06f, 0.07f, 0.1f, 0.7f), 26).Outline(0).Highlight(0).Sliced(40),
               "home lock veil");

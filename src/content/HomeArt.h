@@ -1,6 +1,6 @@
 #pragma once
 // The start menu's art, drawn from shape recipes in canvas units in the house style: the map
-// pictures of the map list and the menu's icons (64 x 64).
+// list's frames and lock and the menu's icons (64 x 64).
 #include <string>
 
 #include "platform/core/Math.h"
@@ -8,9 +8,6 @@
 
 namespace game::homeart {
 
-// A map's picture: its sky, its ground and the feature it is known for ("stairs", "canyon",
-// "warehouse"; anything else draws a plain slope).
-engine::SpriteRef MapPicture(const std::string& feature, engine::Color skyTop, engine::Color skyBottom);
 engine::SpriteRef LockVeil();  // the dark rounded veil over a map not owned
 engine::SpriteRef Frame();     // a map entry's card
 

@@ -6,6 +6,7 @@
 #include "content/ContentArt.h"
 #include "content/EffectTemplates.h"
 #include "content/GameContent.h"
+#include "content/BackdropBuilder.h"
 #include "content/GameMaps.h"
 #include "content/HudBuilder.h"
 #include "content/LongLivedManagers.h"
@@ -175,7 +176,7 @@ void MainScene::Build(engine::Scene&) {
   follow->lookAheadTime = tune.lookAheadTime;
   follow->maxLookAhead = tune.maxLookAhead;
   follow->offset = {2.0f, 0.5f};
-  MapBuilder::BuildBackdrop(*cameraObject, map);
+  BackdropBuilder::Build(*cameraObject, map);
 
   // Managers.
   GameObject* managers = GameObject::Create("Managers");

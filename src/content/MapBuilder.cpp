@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "content/ContentArt.h"
-#include "content/ParallaxLayer.h"
+#include "content/MapArt.h"
 #include "hazards/AnimationPadding.h"
 #include "hazards/AnimationPadding1.h"
 #include "hazards/AnimationPadding2.h"
@@ -26,11 +26,18 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr int kBlockOrder = -10;
-constexpr int kBackdropOrder = -1000;
 
 float OptFloat(const DataNode& n, const char* key, float fallback) { return n.Has(key) ? n.Float(key) : fallback; }
 std::string OptString(const DataNode& n, const char* key, const char* fallback) {
   return n.Has(key) ? n.String(key) : std::string(fallback);
+}
+
+// Snow, ice and a worn road are slippery, so a dummy slides down a slope instead of lying on it.
+float Friction(const std::string& material) {
+  if (material == "ice") return 0.04f;
+  if (material == "snow") return 0.1f;
+  if (material == "asphalt") return 0.2f;
+  return 0.7f;
 }
 
 int Layer(const char* name) {
@@ -106,6 +113,31 @@ void BuildPad(GameObject& root, const MapPad& p) {
   auto* animator = pad->AddComponent<engine::Animator>(PadController());
   AddRelay(*pad, p.tag)->PaddingAnimator = animator;
 }
+
+// Loose pieces are "PLATFORM" like the ground (arrows stick in them, hits raise dust) and on the
+// "GROUND" layer, so a vehicle drives over them.
+void BuildLoose(GameObject& root, const MapLooseBody& b, int ground) {
+  GameObject* piece = GameObject::Create(b.barrel ? "barrel" : "box", &root);
+  piece->setTag("PLATFORM");
+  piece->setLayer(ground);
+  piece->transform().setPosition(engine::Vec3(b.pos));
+  piece->transform().setRotation(b.rotation);
+  piece->AddComponent<engine::Rigidbody2D>()->setMass(b.mass);
+  engine::Collider2D* shape = nullptr;
+  if (b.barrel) {
+    auto* circle = piece->AddComponent<engine::CircleCollider2D>();
+    circle->setRadius(b.size.x * 0.5f);
+    shape = circle;
+  } else {
+    auto* box = piece->AddComponent<engine::BoxCollider2D>();
+    box->setSize(b.size);
+    shape = box;
+  }
+  shape->setFriction(0.6f);
+  piece->AddComponent<engine::SpriteRenderer>(b.barrel ? mapart::Barrel(b.size.x, b.material)
+                                                       : art::Block(b.size, b.material),
+                                              kBlockOrder + 1);
+}
 }  // namespace
 
 MapDef MapDef::Load(const DataNode& node) {
@@ -143,19 +175,22 @@ MapDef MapDef::Load(const DataNode& node) {
   }
   if (node.Has("stairs"))
     for (const DataNode& n : node.Array("stairs")) {
-      // Steps going down to the right from the top-left corner of the first one, each standing
-      // on the same floor.
+      // Steps going down from the top outer corner of the first one (to the right, or to the
+      // left with "direction": "left"), each standing on the same floor.
       Vec2 top = n.GetVec2("top");
       Vec2 step = n.GetVec2("step");
       int count = n.Int("count");
       float floor = n.Float("floor");
       std::string material = OptString(n, "material", "concrete");
+      const std::string direction = OptString(n, "direction", "right");
+      if (direction != "right" && direction != "left") n.Fail("direction", "\"right\" or \"left\"");
+      const float sign = direction == "left" ? -1.0f : 1.0f;
       for (int i = 0; i < count; ++i) {
         float stepTop = top.y - step.y * static_cast<float>(i);
         if (stepTop <= floor) n.Fail("floor", "a floor below the last step");
         MapBlock b;
         b.size = {step.x, stepTop - floor};
-        b.pos = {top.x + step.x * (static_cast<float>(i) + 0.5f), floor + b.size.y / 2};
+        b.pos = {top.x + sign * step.x * (static_cast<float>(i) + 0.5f), floor + b.size.y / 2};
         b.material = material;
         m.blocks.push_back(b);
       }
@@ -196,6 +231,38 @@ MapDef MapDef::Load(const DataNode& node) {
       p.color = n.GetColor("color");
       m.pads.push_back(p);
     }
+  if (node.Has("loose"))
+    for (const DataNode& n : node.Array("loose")) {
+      MapLooseBody b;
+      const std::string shape = n.String("shape");
+      if (shape != "box" && shape != "barrel") n.Fail("shape", "\"box\" or \"barrel\"");
+      b.barrel = shape == "barrel";
+      b.pos = n.GetVec2("pos");
+      if (b.barrel) {
+        const float d = n.Float("diameter");
+        b.size = {d, d};
+      } else {
+        b.size = n.GetVec2("size");
+      }
+      if (b.size.x < 0.2f || b.size.y < 0.2f) n.Fail(b.barrel ? "diameter" : "size", "at least 0.2 across");
+      b.rotation = OptFloat(n, "rot", 0);
+      b.mass = n.Float("mass");
+      if (b.mass <= 0) n.Fail("mass", "a mass above 0");
+      b.material = OptString(n, "material", b.barrel ? "metal" : "wood");
+      m.loose.push_back(b);
+    }
+  if (node.Has("far")) {
+    DataNode n = node.Child("far");
+    BackdropFarBody f;
+    f.kind = n.String("kind");
+    f.color = n.GetColor("color");
+    f.at = n.GetVec2("at");
+    f.diameter = n.Float("diameter");
+    f.smoother = OptFloat(n, "smoother", f.smoother);
+    if (f.diameter <= 0) n.Fail("diameter", "a size above 0");
+    m.farBody = f;
+  }
+  m.vehicleStart = node.GetVec2("vehicleStart");
   DataNode launch = node.Child("launch");
   for (const std::string& pose : launch.Keys()) {
     DataNode n = launch.Child(pose);
@@ -227,7 +294,7 @@ void MapBuilder::Build(GameObject& root, const MapDef& map) {
     block->transform().setRotation(b.rotation);
     auto* box = block->AddComponent<engine::BoxCollider2D>();
     box->setSize(b.size);
-    box->setFriction(0.7f);
+    box->setFriction(Friction(b.material));
     block->AddComponent<engine::SpriteRenderer>(art::Block(b.size, b.material), kBlockOrder);
     if (b.platformArea) {
       const float h = map.platformAreaHeight;
@@ -249,41 +316,12 @@ void MapBuilder::Build(GameObject& root, const MapDef& map) {
     slab->transform().setPosition(engine::Vec3(center));
     auto* poly = slab->AddComponent<engine::PolygonCollider2D>();
     poly->setPoints(local);
-    poly->setFriction(0.7f);
+    poly->setFriction(Friction(s.material));
     slab->AddComponent<engine::SpriteRenderer>(art::Slab(local, s.material), kBlockOrder - 1);
   }
   for (const MapArea& a : map.areas) Trigger(root, a.tag + " area", a.tag, a.pos, a.size, a.rotation);
   for (const MapPad& p : map.pads) BuildPad(root, p);
-}
-
-void MapBuilder::BuildBackdrop(GameObject& cameraObject, const MapDef& map) {
-  auto* camera = cameraObject.GetComponent<engine::Camera>();
-  GameObject* sky = GameObject::Create("Sky", &cameraObject);
-  sky->AddComponent<engine::SpriteRenderer>(art::Sky(map.skyTop, map.skyBottom), kBackdropOrder);
-  auto* skyLayer = sky->AddComponent<ParallaxLayer>();
-  skyLayer->camera = camera;
-  skyLayer->fillView = true;
-  skyLayer->spriteSize = {8, 8};
-
-  int order = kBackdropOrder + 1;
-  for (const BackdropLayer& l : map.backdrop) {
-    GameObject* layer = GameObject::Create("Backdrop " + l.kind, &cameraObject);
-    auto* drift = layer->AddComponent<ParallaxLayer>();
-    drift->camera = camera;
-    drift->parallax = l.parallax;
-    const float width = 40 * l.scale, height = 12 * l.scale;
-    drift->baseY = l.y + height / 2;
-    drift->tileWidth = width;
-    engine::SpriteRef sprite = art::Silhouette(l.kind, l.color, l.variant);
-    for (int i = 0; i < 2; ++i) {
-      GameObject* tile = GameObject::Create("tile", layer);
-      tile->transform().setLocalPosition({width * static_cast<float>(i), 0, 0});
-      tile->transform().setLocalScale({l.scale, l.scale, 1});
-      tile->AddComponent<engine::SpriteRenderer>(sprite, order);
-      drift->tiles.emplace_back(tile);
-    }
-    ++order;
-  }
+  for (const MapLooseBody& b : map.loose) BuildLoose(root, b, ground);
 }
 
 }  // namespace game

@@ -2,9 +2,10 @@
 // A map of the game scene, read from content/maps/*.json and built at the origin: solid blocks,
 // flights of stairs and slanted slabs (tagged "PLATFORM", on the "GROUND" layer), the "PLATFORM"
 // trigger areas over their tops that tell the dummy it is on the ground, "CheckEnd" areas, the
-// bounce pads "Padding".."Padding3" with their animated springs, the sky and the drifting
-// backdrop layers, and each pose's launch marker.
+// bounce pads "Padding".."Padding3" with their animated springs, loose boxes and barrels, the
+// sky and the drifting backdrop layers, and each pose's launch marker and the vehicles' start.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ struct MapPad {
   engine::Color color;
 };
 
+// A box or a barrel lying loose on the map: knocked about by the dummy, the vehicles and blasts.
+struct MapLooseBody {
+  bool barrel = false;  // a round barrel; else a box
+  engine::Vec2 pos{}, size{};  // a barrel's size is its diameter both ways
+  float rotation = 0;
+  float mass = 1;
+  std::string material = "wood";
+};
+
 struct BackdropLayer {
   std::string kind;
   engine::Color color;
@@ -51,6 +61,16 @@ struct BackdropLayer {
   float y = 0;            // height of the layer's lower edge in the world, at the origin
   float scale = 1;
   unsigned variant = 0;
+};
+
+// Something far off in the sky (a sun, a moon, a planet) that drifts after the view; `at` is its
+// place in the view, from -1 to 1 of the half-width and half-height.
+struct BackdropFarBody {
+  std::string kind;
+  engine::Color color;
+  engine::Vec2 at{};
+  float diameter = 3;
+  float smoother = 8;  // how fast it catches up with the view, a second
 };
 
 struct LaunchMarkerDef {
@@ -73,10 +93,15 @@ struct MapDef {
   engine::Color skyTop, skyBottom;
   float cameraSize = 7;
   std::vector<BackdropLayer> backdrop;
+  std::optional<BackdropFarBody> farBody;
   std::vector<MapBlock> blocks;
   std::vector<MapSlab> slabs;
   std::vector<MapArea> areas;
   std::vector<MapPad> pads;
+  std::vector<MapLooseBody> loose;
+  // Where the vehicles stand (the ground under their middle); maps give it, maps built in code
+  // may leave it to the top under the launch start.
+  std::optional<engine::Vec2> vehicleStart;
   std::map<std::string, LaunchMarkerDef> launch;  // by pose name
   float platformAreaHeight = 1.3f;
 
@@ -89,8 +114,6 @@ class MapBuilder {
  public:
   // Builds the map's pieces under `root` (placed at the origin).
   static void Build(engine::GameObject& root, const MapDef& map);
-  // The backdrop: sky and silhouettes, children of the camera's object so they always fill it.
-  static void BuildBackdrop(engine::GameObject& camera, const MapDef& map);
 };
 
 }  // namespace game

@@ -50,6 +50,9 @@ void MapPreviewBuilder::RegisterMapTemplate(engine::Engine& engine, const std::s
     auto* config = root.AddComponent<MapConfigScript>();
     config->_Center = center;
     config->sizeCam = frame.sizeCam;
+    config->boundLeft = frame.bounds.left;
+    config->boundRight = frame.bounds.right;
+    config->boundBottom = frame.bounds.bottom;
   });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/MapBuilder.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 
@@ -33,6 +34,7 @@ struct MapPreviewParts {
 struct MapFrame {
   engine::Vec2 center{};
   float sizeCam = 10;
+  MapBounds bounds{-1e30f, 1e30f, -1e30f};  // where a dummy that got away ends its game
 };
 
 class MapPreviewBuilder {

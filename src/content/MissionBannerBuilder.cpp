@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/Economy.h"
 #include "content/FlowArt.h"
 #include "content/FlowWidgets.h"
 #include "platform/anim/AnimationClip.h"
@@ -73,6 +74,7 @@ MissionBannerParts MissionBannerBuilder::Build(GameObject* canvas) {
 
   auto* control = GameObject::Create("MissionControl")->AddComponent<MissionControl>();
   control->missionMan = banner;
+  control->ranges = Economy::Get().missions;
   return {banner, control};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One backdrop layer, a child of the camera: it keeps the sky filling the view and lets the
-// silhouettes drift slower than the camera (a parallax of 1 stays with the camera, 0 stays put in
-// the world), repeating sideways so the skyline never runs out.
+// One backdrop layer of silhouettes, a child of the camera: it drifts slower than the camera (a
+// parallax of 1 stays with the camera, 0 stays put in the world), repeats sideways so the skyline
+// never runs out, and grows with the camera's size, so the map overview's wide view is covered
+// as well as the close one.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -9,7 +10,6 @@
 
 namespace engine {
 class Camera;
-class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
@@ -18,10 +18,9 @@ class ParallaxLayer : public engine::Component {
  public:
   engine::Ref<engine::Camera> camera;
   float parallax = 1;
-  float baseY = 0;        // world height of the layer's centre when the camera is at the origin
-  float tileWidth = 0;    // > 0: the tiles repeat at this spacing
-  bool fillView = false;  // the sky: scaled to cover the whole view
-  engine::Vec2 spriteSize{1, 1};
+  float baseY = 0;           // the layer centre's height with the camera at the origin, at its start size
+  float tileWidth = 0;       // > 0: the tiles repeat at this spacing (at the start size)
+  float baseCameraSize = 0;  // > 0: the layer is scaled by the camera's size over this one
   std::vector<engine::Ref<engine::GameObject>> tiles;
 
   void LateUpdate() override;

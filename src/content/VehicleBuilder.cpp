@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Economy.h"
 #include "content/DummyBuilder.h"
 #include "content/MapBuilder.h"
 #include "launch/PlayerMovement.h"
@@ -195,8 +196,7 @@ engine::ParticleSystem* AddSmoke(GameObject& at) {
 VehicleDef VehicleDef::Load(const engine::DataNode& n) {
   VehicleDef v;
   v.name = n.String("name");
-  v.price = n.Int("price");
-  if (v.price < 0) n.Fail("price", "a price of 0 coins or more");
+  v.price = Economy::Get().VehiclePrice(v.name);  // prices are kept with the rest of the economy
   v.speedMotor = n.Float("speedMotor");
   if (v.speedMotor <= 0) n.Fail("speedMotor", "a positive speed in degrees per second");
   if (n.Has("isChair")) v.isChair = n.Bool("isChair");
@@ -412,6 +412,7 @@ void VehicleBuilder::BuildRider(GameObject& root, const DummyDef& dummy, const V
 }
 
 Vec2 VehicleBuilder::StartOn(const MapDef& map, Vec2 launchStart) {
+  if (map.vehicleStart) return *map.vehicleStart;
   const MapBlock* under = nullptr;
   for (const MapBlock& b : map.blocks) {
     if (b.rotation != 0) continue;

@@ -102,7 +102,8 @@ class VehicleBuilder {
   static void BuildRider(engine::GameObject& root, const DummyDef& dummy, const VehicleDef& v, int pose);
   // The scene's catalogue: one spawner entry and one spawn point per vehicle on this map.
   static VehiclesManager* BuildCatalogue(engine::GameObject& parent, const MapDef& map, engine::Vec2 launchStart);
-  // Where the wheels touch the ground at the start, on the block under the launch start.
+  // Where the wheels touch the ground at the start: the map's vehicle start, or (a map built in
+  // code without one) the block under the launch start.
   static engine::Vec2 StartOn(const MapDef& map, engine::Vec2 launchStart);
   // The shop's picture of a vehicle, painted from its own shapes and wheels.
   static engine::SpriteRef Picture(const VehicleDef& v);

@@ -1,8 +1,8 @@
 #include "hazards/ArrowManager.h"
 
+#include "hazards/HazardDice.h"
+#include "hazards/HazardReset.h"
 #include "launch/BadLogic.h"
-#include "launch/PlayerControlManager.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -22,9 +22,7 @@ ArrowManager::ArrowManager() {
 
 void ArrowManager::Start() {
   Instance = this;
-  PlayerControlManager::resetArrows = [] {
-    if (Instance) Instance->RessetArrow();
-  };
+  HazardReset::Install();
   posStart = transform().position();
   count = 0;
   arrows.assign(kMaxArrows, {});
@@ -41,7 +39,7 @@ void ArrowManager::Update() {
 
 void ArrowManager::ShotArrow() {
   if (count < 0 || count >= static_cast<int>(arrows.size())) return;  // the list is full
-  const int y = engine::Random::Range(kLowest, kAboveHighest);
+  const int y = HazardDice::Range(kLowest, kAboveHighest);
   engine::GameObject* arrow = engine::Instantiate(go_Arrow);
   if (arrow) arrow->transform().setPosition({posStart.x, static_cast<float>(y), 0});
   arrows[static_cast<size_t>(count)] = arrow;

@@ -25,6 +25,11 @@ void EffectTNT::Play() {
   StartCoroutine(DestroyAfterBlast());
 }
 
+void EffectTNT::StopShoving() {
+  playing = false;
+  if (circleCollider) circleCollider->setEnabled(false);
+}
+
 void EffectTNT::FixedUpdate() {
   if (!circleCollider) return;
   if (playing) {

@@ -27,6 +27,8 @@ class EffectTNT : public engine::Component {
 
   // Sets the explosion off where its object stands.
   void Play();
+  // The circle off at once (a reset: the next game starts with nothing shoving).
+  void StopShoving();
 
  private:
   engine::Coroutine DestroyAfterBlast();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hazards/CameraEffectBeforeGame.h"
+#include "hazards/HazardDice.h"
 #include "hazards/MapConfigScript.h"
 #include "launch/BadLogic.h"
 #include "platform/core/Debug.h"
@@ -15,6 +16,7 @@ void MapManager::Awake() {
     engine::Debug::Log("MapManager: no maps to create");
     return;
   }
+  HazardDice::BeginVisit();
   indexMap = BadLogic::nameMap;
   if (indexMap < 0 || indexMap >= static_cast<int>(Maps.size())) {
     engine::Debug::Log("MapManager: there is no map " + std::to_string(indexMap) + "; creating map 0");

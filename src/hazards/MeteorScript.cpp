@@ -1,9 +1,9 @@
 #include "hazards/MeteorScript.h"
 
+#include "hazards/HazardDice.h"
+#include "hazards/HazardReset.h"
 #include "launch/BadLogic.h"
-#include "launch/PlayerControlManager.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -18,12 +18,7 @@ MeteorScript::MeteorScript() {
 
 void MeteorScript::Start() {
   Instance = this;
-  // The launch controller knows nothing of meteors; it puts them back through this.
-  PlayerControlManager::resetMeteors = [] {
-    if (!Instance) return;
-    Instance->RemoveMetes();
-    Instance->_Start();
-  };
+  HazardReset::Install();
   _Start();
 }
 
@@ -51,7 +46,7 @@ void MeteorScript::_DropMeteo() {
     engine::Debug::Log("MeteorScript: no spawn points; no rock falls");
     return;
   }
-  const int k = engine::Random::Range(0, static_cast<int>(pointSpawn.size()));
+  const int k = HazardDice::Range(0, static_cast<int>(pointSpawn.size()));
   for (auto& rock : metes) {
     if (!rock || rock->activeInHierarchy()) continue;
     if (const auto& point = pointSpawn[static_cast<size_t>(k)])

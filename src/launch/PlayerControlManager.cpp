@@ -2,6 +2,7 @@
 
 #include "launch/BadLogic.h"
 #include "launch/PlayerMovement.h"
+#include "launch/SlowMotionManager.h"
 #include "menu/SoundScript.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Input.h"
@@ -19,8 +20,7 @@
 namespace game {
 
 engine::Ref<PlayerControlManager> PlayerControlManager::Instance;
-std::function<void()> PlayerControlManager::resetMeteors;
-std::function<void()> PlayerControlManager::resetArrows;
+std::function<void()> PlayerControlManager::resetHazards;
 
 PlayerControlManager::PlayerControlManager() {
   // The launch screen's buttons and arrows call these by name.
@@ -87,6 +87,8 @@ void PlayerControlManager::OnFinishPress() {
   float ratio = engine::Mathf::Clamp01(fill);
   if (SoundScript::Instance) SoundScript::Instance->PlayMusicMain();
   engine::Debug::Log("ratio = " + NumberText::Measurement(ratio));
+  // Every game's physics starts in the same step rhythm, whatever the frames before it did.
+  engine::Time::ResetFixedStepPhase();
   if (isVehicles) {
     if (vehiclesMovement) vehiclesMovement->_MoveVehicles(ratio);
   } else if (playerMovement) {
@@ -96,11 +98,15 @@ void PlayerControlManager::OnFinishPress() {
 }
 
 void PlayerControlManager::click_Reset() {
+  // A fresh game starts as the first one of the visit did: no game running (so the hazards wait
+  // for the launch), normal speed, the hazards as the map placed them, the map view offered.
+  BadLogic::playing = false;
+  if (SlowMotionManager::Instance) SlowMotionManager::Instance->EndSlowMotion();
   if (SoundScript::Instance) SoundScript::Instance->PlayMusicMainStop();
   StatusCam(true);
   if (progressBar) progressBar->gameObject().SetActive(true);
-  if (resetMeteors) resetMeteors();
-  if (resetArrows) resetArrows();
+  if (btnView) btnView->SetActive(true);
+  if (resetHazards) resetHazards();
   if (GUIManager::Instance) GUIManager::Instance->disable_txtCountdown();
   if (ScoreManager::Instance) ScoreManager::Instance->_resetScore();
   RemoveCameraTargets();

@@ -27,10 +27,10 @@ class PlayerControlManager : public engine::Component {
  public:
   static engine::Ref<PlayerControlManager> Instance;  // set when created, if empty
 
-  // The map's hazards put back on a reset. The hazard code installs them; each checks that its
-  // instance exists. Meteors first (RemoveMetes, then _Start), then arrows (RessetArrow).
-  static std::function<void()> resetMeteors;
-  static std::function<void()> resetArrows;
+  // The map's hazards put back on a reset, before the new dummy is made (as when the scene was
+  // built): meteors (RemoveMetes, then _Start), arrows (RessetArrow), crates. The hazard code
+  // installs it.
+  static std::function<void()> resetHazards;
 
   engine::Ref<engine::Image> progressBar;  // the power bar; its fill is the charge shown
   float durationClick = 1;                 // seconds from empty to full (and back)

@@ -1,11 +1,13 @@
 #include "launch/PlayerMovement.h"
 
+#include <cmath>
 #include <string>
 
 #include "hazards/AnimationPadding.h"
 #include "hazards/AnimationPadding1.h"
 #include "hazards/AnimationPadding2.h"
 #include "hazards/AnimationPadding3.h"
+#include "hazards/MapConfigScript.h"
 #include "launch/BadLogic.h"
 #include "launch/CollisionControl.h"
 #include "launch/PlayerControlManager.h"
@@ -63,9 +65,17 @@ void PlayerMovement::_Start() {
   jump = false;
   intro = !GUIManager::Instance;
   angleMove = 0;
+  lastAngle = RootAngle();
+  angleAtLaunch = lastAngle;
+  timerGame = 0;
+  map_ = engine::FindObjectOfType<MapConfigScript>();
 }
 
 void PlayerMovement::_AddForceAtPosition() {
+  if (!checking) {
+    angleAtLaunch = RootAngle();
+    timerGame = 0;
+  }
   checking = true;
   if (rg2d && rg2d->isKinematic()) rg2d->setKinematic(false);
   SetAllKinematic(false);
@@ -89,6 +99,10 @@ void PlayerMovement::_ADDFORCE(float ratioTemp) {
 }
 
 void PlayerMovement::StartWithVehicles() {
+  if (!checking) {
+    angleAtLaunch = RootAngle();
+    timerGame = 0;
+  }
   checking = true;
   changeLimit = false;
   if (rg2d) rg2d->setKinematic(false);
@@ -129,8 +143,19 @@ void PlayerMovement::_takeDameALL() {
     if (part) part->_TakeDame();
 }
 
+bool PlayerMovement::SpacePushEnabled() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
 void PlayerMovement::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Space)) _AddForceAtPosition();
+  // A developer's extra push, once launched on foot; players have no hidden control.
+  if (SpacePushEnabled() && jump && checking && !withVehicles &&
+      engine::Input::GetKeyDown(engine::KeyCode::Space))
+    _AddForceAtPosition();
   if (checking) WatchForRest();
   if (!withVehicles && jump && !setOnSidedown && RootSpeed() > 10) {
     setOnSidedown = true;
@@ -142,6 +167,14 @@ void PlayerMovement::Update() {
 }
 
 void PlayerMovement::WatchForRest() {
+  timerGame += engine::Time::deltaTime();
+  if (!intro && (OutOfMap() || timerGame >= maxGameSeconds)) {
+    // Got away, or never settles: the game is over now, scored as any other.
+    EndGame();
+    dame = false;
+    checking = false;
+    return;
+  }
   if (RootSpeed() < 1) {
     timer -= engine::Time::deltaTime();
     if (timer < 2.5f) {
@@ -188,10 +221,21 @@ void PlayerMovement::EndGame() {
 }
 
 void PlayerMovement::CountFlips() {
+  // The root's rotation is continuous (it is not wrapped), so the path since the last frame is
+  // followed in half-degree steps: a spin that jumps over the band within one frame still passes
+  // through it. A jump of more than ten turns is a teleport, not a spin: only its end is checked.
+  const float angle = RootAngle();
+  if (!std::isfinite(angle)) return;
+  const float swept = angle - lastAngle;
+  const int steps = std::fabs(swept) > 3600 ? 1 : static_cast<int>(std::ceil(std::fabs(swept) / 0.5f));
+  for (int i = 1; i <= steps; ++i) CheckFlipAt(lastAngle + swept * static_cast<float>(i) / static_cast<float>(steps));
+  lastAngle = angle;
+}
+
+void PlayerMovement::CheckFlipAt(float angle) {
   // One pass through the band just below a full turn counts, after the body has been well
   // away from upright; either direction of rotation.
-  const engine::Transform& root = rg2d ? rg2d->transform() : transform();
-  float z = engine::Mathf::Repeat(root.rotation(), 360.0f);
+  float z = engine::Mathf::Repeat(angle, 360.0f);
   if (z >= 360.0f) z = 0;
   if (z > 358.0f) {
     if (!addFlipTime) {
@@ -201,6 +245,15 @@ void PlayerMovement::CountFlips() {
   } else if (z > 50.0f && z < 300.0f) {
     addFlipTime = false;
   }
+}
+
+float PlayerMovement::RootAngle() const { return rg2d ? rg2d->transform().rotation() : transform().rotation(); }
+
+float PlayerMovement::Turns() const { return (lastAngle - angleAtLaunch) / 360.0f; }
+
+bool PlayerMovement::OutOfMap() const {
+  const engine::Vec2 at = rg2d ? rg2d->transform().position().xy() : transform().position().xy();
+  return map_ && !map_->Contains(at);
 }
 
 void PlayerMovement::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -19,6 +19,7 @@ class Collider2D;
 namespace game {
 
 class CollisionControl;
+class MapConfigScript;
 
 class PlayerMovement : public engine::Component {
  public:
@@ -42,11 +43,17 @@ class PlayerMovement : public engine::Component {
   bool intro = false;          // no game HUD: the menu intro
   float angleMove = 0;         // flips counted
   bool addFlipTime = false;    // flip latch
+  float lastAngle = 0;         // the root's continuous rotation at the last flip check, degrees
+  float angleAtLaunch = 0;     // the root's continuous rotation when the game began
   float timerAir = 0;          // seconds in the air since the push
   bool isAir = false;
   float timer = 3;             // end-of-motion countdown
   bool isShowBoneall = false;  // the whole-body bone display runs
   int countTimeBone = 0;       // bone-break events
+  // Game seconds (scaled) since the launch, and the longest a game may run: a dummy that never
+  // comes to rest (rolling for ever, stuck on a spinning part) is scored when the time is up.
+  float timerGame = 0;
+  float maxGameSeconds = 45;
 
   PlayerMovement();
   void Awake() override;
@@ -70,11 +77,21 @@ class PlayerMovement : public engine::Component {
   void PaddingOnAnimation3();
   void PaddingOnAnimation4();
 
+  // The root's net signed rotation since the launch, in whole turns (counter-clockwise positive).
+  float Turns() const;
+  // Whether the Space key gives a further push: a developer's control, in debug builds only.
+  static bool SpacePushEnabled();
+
  private:
+  engine::Ref<MapConfigScript> map_;  // the map's bounds, found when the dummy is placed
+
   engine::Coroutine PushAtEndOfFrame();
   void WatchForRest();
   void EndGame();
   void CountFlips();
+  void CheckFlipAt(float angle);
+  float RootAngle() const;
+  bool OutOfMap() const;
   void SetCameraFollowing(bool on);
   void SetAllKinematic(bool kinematic);
   float RootSpeed() const;

@@ -24,6 +24,17 @@ void SlowMotionManager::_SlowOnHit() {
   StartCoroutine(CoolDown(realtimeCDOnHit));
 }
 
+void SlowMotionManager::EndSlowMotion() {
+  StopAllCoroutines();
+  slowOnHit = false;
+  countSlowOnHit = 0;
+  countSlowOnHitLate = 0;
+  // The step length at once (the new game's first steps come before this component's next
+  // Update); the time scale only when nobody paused.
+  engine::Time::setFixedDeltaTime(timeScale * 0.02f);
+  if (!BadLogic::pause) engine::Time::setTimeScale(timeScale);
+}
+
 engine::Coroutine SlowMotionManager::CoolDown(float realSeconds) {
   // Real time, so the window is not stretched by the slow motion it measures.
   co_await engine::WaitForSecondsRealtime(realSeconds);

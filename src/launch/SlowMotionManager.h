@@ -24,6 +24,8 @@ class SlowMotionManager : public engine::Component {
 
   // Starts slow motion, or keeps it going one more window when it is already on.
   void _SlowOnHit();
+  // Back to normal speed at once, the running cool-down dropped: a new game starts unslowed.
+  void EndSlowMotion();
 
  private:
   engine::Coroutine CoolDown(float realSeconds);

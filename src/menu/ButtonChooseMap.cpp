@@ -4,6 +4,7 @@
 #include "launch/CoinManager.h"
 #include "menu/DataManager.h"
 #include "menu/FadeScript.h"
+#include "menu/MapAchievements.h"
 #include "menu/SoundMusicManager.h"
 #include "menu/StartManager.h"
 #include "platform/core/Debug.h"
@@ -43,7 +44,10 @@ void ButtonChooseMap::clickUnlock() {
   CoinManager::UpCoin();
   unlocked = true;
   if (panelBlock) panelBlock->SetActive(false);
-  if (DataManager::Instance) DataManager::Instance->AddMaps(1);
+  if (DataManager::Instance) {
+    DataManager::Instance->AddMaps(1);
+    MapAchievements::OnMapBought(DataManager::Instance->Maps());
+  }
   if (auto* sound = engine::FindObjectOfType<SoundMusicManager>()) sound->Unlockmap();
   engine::Debug::Log("Unlock Map!");
 }

@@ -81,19 +81,19 @@ void MissionControl::RefeshMission() {
   std::string info;
   switch (indexMission) {
     case 1:
-      v = engine::Random::Range(12, 50);
+      v = engine::Random::Range(ranges.bones.targetFrom, ranges.bones.targetTo);
       info = "BONE BREAKING " + NumberText::Integer(v) + " TIMES!";
-      c = engine::Random::Range(50, 250);
+      c = engine::Random::Range(ranges.bones.rewardFrom, ranges.bones.rewardTo);
       break;
     case 2:
-      v = engine::Random::Range(10, 30);
+      v = engine::Random::Range(ranges.flips.targetFrom, ranges.flips.targetTo);
       info = "FLIP " + NumberText::Integer(v) + " TIMES!";
-      c = engine::Random::Range(60, 300);
+      c = engine::Random::Range(ranges.flips.rewardFrom, ranges.flips.rewardTo);
       break;
     default:
-      v = engine::Random::Range(8, 30);
+      v = engine::Random::Range(ranges.air.targetFrom, ranges.air.targetTo);
       info = "AIR " + NumberText::Integer(v) + " SECONDS!";
-      c = engine::Random::Range(100, 360);
+      c = engine::Random::Range(ranges.air.rewardFrom, ranges.air.rewardTo);
       break;
   }
   tempMission.valueComplete = v;

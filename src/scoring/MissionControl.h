@@ -8,6 +8,7 @@
 #include "platform/core/Coroutine.h"
 #include "platform/core/Ref.h"
 #include "scoring/MISSION.h"
+#include "scoring/MissionRanges.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class MissionControl : public engine::Component {
 
   engine::Ref<MissionManager> missionMan;  // the banner
   MISSION tempMission;
+  MissionRanges ranges;  // what a new mission's target and reward are drawn from
   int indexMission = 0;  // 1 bone breaking, 2 flips, 3 air time
   std::string infoMission;
   int coinComplete = 0;

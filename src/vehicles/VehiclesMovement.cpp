@@ -47,6 +47,10 @@ void VehiclesMovement::_Start() {
   ignore_Collision(true);
   playerExit = false;
   ignorePlayer = true;
+  // The wheels and parts hang still where the vehicle was built until the launch wakes them:
+  // every ride starts from the same pose however long it waited.
+  for (engine::Rigidbody2D* body : gameObject().GetComponentsInChildren<engine::Rigidbody2D>())
+    if (body != rg2d.get() && !body->isKinematic()) body->Sleep();
 }
 
 void VehiclesMovement::createPlayer() {

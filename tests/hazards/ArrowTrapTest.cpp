@@ -145,7 +145,11 @@ TEST_F(ArrowTrapTest, AResetDestroysEveryArrowStuckOrFlyingAndTheNextGameStartsF
   EXPECT_EQ(launcher->timer, 0.0f);
   scene.e.RunFrame();
   for (const auto& arrow : fired) EXPECT_FALSE(arrow);
-  // A game is still running (a reset leaves it so): firing starts again from the first slot.
+  // The reset ended the game: nothing fires at the waiting dummy; the next launch fires again
+  // from the first slot.
+  scene.e.RunFrames(60);
+  EXPECT_EQ(launcher->count, 0);
+  scene.Launch(1);
   scene.e.RunUntil([&] { return launcher->count == 1; }, 30);
   EXPECT_EQ(launcher->count, 1);
   EXPECT_TRUE(launcher->arrows[0]);

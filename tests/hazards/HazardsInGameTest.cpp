@@ -1,8 +1,12 @@
 // The hazards and the map preview in the whole game scene, as the app builds it: each map brings
 // its own hazards, the view button shows the whole map and gives the launch back, and a reset
-// clears the arrows a launch let fly.
+// puts the hazards back to their start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "content/AutoPlayer.h"
 #include "hazards/ArrowManager.h"
 #include "hazards/CameraEffectBeforeGame.h"
 #include "hazards/MeteorScript.h"
@@ -58,5 +62,53 @@ TEST(HazardsInGame, ALaunchLetsArrowsFlyAndAResetClearsThem) {
   scene.engine->RunFrames(60);
   EXPECT_GE(launcher->count, 3);
   ASSERT_TRUE(scene.Tap("btnReset"));
-  EXPECT_LE(launcher->count, 1) << "emptied by the reset (a shot may follow in the frame after)";
+  EXPECT_EQ(launcher->count, 0) << "emptied by the reset";
+  scene.engine->RunFrames(120);
+  EXPECT_EQ(launcher->count, 0) << "and quiet until the next launch";
+}
+
+// A reset in the middle of a game on the warehouse: the crates stand again where the map put
+// them, the shower waits for the next launch with fresh rocks, and the view button is back; Again
+// after a scored game offers the view too.
+TEST(HazardsInGame, AResetPutsTheCratesBackAndTheShowerWaitsForTheNextLaunch) {
+  integration::GameScene scene(2);
+  auto crates = [] {
+    std::vector<Vec2> at;
+    for (game::TNTScript* crate : FindObjectsOfType<game::TNTScript>())
+      if (crate->gameObject().activeInHierarchy()) at.push_back(crate->transform().position().xy());
+    std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return at;
+  };
+  const std::vector<Vec2> placed = crates();
+  ASSERT_EQ(placed.size(), 4u);
+  game::MeteorScript* shower = game::MeteorScript::Instance.get();
+  ASSERT_NE(shower, nullptr);
+  auto fallen = [&] {
+    int n = 0;
+    for (const auto& rock : shower->metes) n += !rock || rock->activeSelf();
+    return n;
+  };
+  engine::HoldWidget(*scene.engine, scene.Widget("btnPlay"), 1.2f);
+  EXPECT_FALSE(scene.Widget("btnZoomOut").activeSelf()) << "hidden from the first press";
+  ASSERT_TRUE(scene.engine->RunUntil([&] { return crates().size() < 4 && fallen() > 0; }, 60 * 8))
+      << "the dummy sets a crate off and rocks fall";
+
+  ASSERT_TRUE(scene.Tap("btnReset"));
+  scene.engine->RunFrame();
+  EXPECT_FALSE(game::BadLogic::playing);
+  EXPECT_EQ(crates(), placed) << "every crate back in its place, the exploded one too";
+  EXPECT_EQ(fallen(), 0);
+  scene.engine->RunFrames(60 * 5);
+  EXPECT_EQ(fallen(), 0) << "no rock falls on the waiting dummy";
+  EXPECT_EQ(shower->timer, 0.0f);
+  EXPECT_EQ(crates(), placed) << "still standing, not settling";
+  EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf());
+
+  game::AutoPlayer player(*scene.engine, 0, 1.0f, 1);
+  game::AutoplayResult r;
+  ASSERT_TRUE(player.PlayGame(r));
+  ASSERT_TRUE(r.scored);
+  scene.engine->RunFrames(2);
+  EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf()) << "Again offers the map view";
+  EXPECT_EQ(crates(), placed);
 }

@@ -110,17 +110,37 @@ TEST_F(MeteorShowerTest, ThreeRocksFallTwoSecondsApartFromSpawnPointsAndExplodeW
   EXPECT_FALSE(blasts.empty()) << "explosions outlive their rocks for a while";
 }
 
-TEST_F(MeteorShowerTest, AResetReplacesTheRocksAndKeepsThePartlyCountedTimer) {
+// A reset starts the shower over: fresh rocks that wait for the next launch, the first drop a
+// whole interval after it, from the same points as in the game before.
+TEST_F(MeteorShowerTest, AResetReplacesTheRocksAndTheNextShowerWaitsForTheLaunchAndRepeatsTheLast) {
+  auto dropPoints = [&] {
+    std::vector<Vec2> out;
+    std::vector<Ref<GameObject>> refs;
+    for (GameObject* rock : Rocks()) refs.push_back(rock);
+    std::vector<bool> seen(refs.size(), false);
+    const double start = Time::time();
+    double first = -1;
+    while (out.size() < 2 && Time::time() - start < 10) {
+      scene.e.RunFrame();
+      for (size_t i = 0; i < refs.size(); ++i) {
+        if (seen[i] || !refs[i] || !refs[i]->activeSelf()) continue;
+        seen[i] = true;
+        out.push_back(refs[i]->transform().position().xy());
+        if (first < 0) first = Time::time() - start;
+      }
+    }
+    EXPECT_NEAR(first, 2.0, 1.5 / 60) << "the first drop comes a whole interval after the launch";
+    return out;
+  };
   scene.Launch(1);
-  scene.e.RunUntil([&] { return Dropped() == 1; }, 200);
+  const std::vector<Vec2> firstGame = dropPoints();
   scene.e.RunFrames(30);  // half a second towards the next drop
   std::vector<Ref<GameObject>> before;
   for (GameObject* rock : Rocks()) before.push_back(rock);
-  const float timer = dropper->timer;
-  ASSERT_GT(timer, 0.4f);
+  ASSERT_GT(dropper->timer, 0.4f);
 
   scene.control->click_Reset();
-  EXPECT_FLOAT_EQ(dropper->timer, timer);
+  EXPECT_EQ(dropper->timer, 0.0f);
   scene.e.RunFrame();
   for (const auto& rock : before) EXPECT_FALSE(rock) << "the old rocks are gone, fallen or not";
   ASSERT_EQ(dropper->metes.size(), 3u);
@@ -128,6 +148,11 @@ TEST_F(MeteorShowerTest, AResetReplacesTheRocksAndKeepsThePartlyCountedTimer) {
     ASSERT_NE(rock, nullptr);
     EXPECT_FALSE(rock->activeSelf());
   }
-  // The reset left the game running, so the next drop comes 2 s after the last one.
-  EXPECT_TRUE(scene.e.RunUntil([&] { return Dropped() == 1; }, 120));
+  // Nothing falls on the waiting dummy, however long it waits.
+  scene.e.RunFrames(300);
+  EXPECT_EQ(Dropped(), 0);
+  EXPECT_EQ(dropper->timer, 0.0f);
+  engine::Random::InitState(99);  // whatever else drew meanwhile
+  scene.Launch(1);
+  EXPECT_EQ(dropPoints(), firstGame);
 }

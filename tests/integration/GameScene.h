@@ -19,12 +19,13 @@ namespace integration {
 struct GameScene {
   std::unique_ptr<engine::Engine> engine;
 
-  explicit GameScene(int map = 0) {
+  explicit GameScene(int map = 0, double frameRate = 60) {
     engine::Debug::SetQuiet(true);
     engine::Prefs::OpenInMemory();
     engine::Random::InitState(0x5EED);
     game::AppConfig config;
     config.drawing = false;
+    config.frameRate = frameRate;
     engine = game::GameApp::CreateEngine(config);
     game::GameApp::OpenMain(*engine, map);
     engine->RunFrames(3);

@@ -1,5 +1,6 @@
 // Real pictures of the start menu, drawn offscreen with the software renderer: the intro crash
-// before the menu comes down, the menu over the frozen crash, and the map list. Set
+// before the menu comes down, the menu over the frozen crash, and the map list at its start and
+// scrolled to its end. Set
 // WOBBLIX_SCREENSHOT_DIR to keep them (to look at); otherwise only their saving is checked.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 
 #include "menu/HomeWorld.h"
+#include "platform/core/Input.h"
 
 using namespace hometest;
 
@@ -46,4 +48,11 @@ TEST(HomePictures, TheIntroTheMenuAndTheMapList) {
   ASSERT_TRUE(w.Tap(w.Entry(1, "Lock")));
   w.e.RunFrame();
   EXPECT_TRUE(Save(w, out / "home-maps.png"));
+  // Wheeled on to the end of the list.
+  Input::state().QueuePointerMove(WidgetScreenCenter(w.Find("Canvas/PanelMap/Card/View")));
+  for (int i = 0; i < 40; ++i) {
+    Input::state().QueueWheel({0, -1});
+    w.e.RunFrame();
+  }
+  EXPECT_TRUE(Save(w, out / "home-maps-end.png"));
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "content/GameApp.h"
+#include "integration/OffscreenGame.h"
 #include "launch/BadLogic.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -23,25 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path PictureFolder() {
-  const char* keep = std::getenv("WOBBLIX_SCREENSHOT_DIR");
-  fs::path out = keep ? fs::path(keep) : fs::temp_directory_path() / "wobblix-main-pictures";
-  fs::create_directories(out);
-  return out;
-}
-
 TEST(MainPictures, TheHudTheMissionBannerAndThePausePanel) {
-  engine::Debug::SetQuiet(true);
-  engine::Prefs::OpenInMemory();
-  engine::Random::InitState(0x5EED);
-  game::AppConfig config;
-  config.display = game::AppConfig::Display::Offscreen;
-  config.renderer = "software";
-  auto eng = game::GameApp::CreateEngine(config);
+  auto eng = integration::OffscreenEngine();
   if (!eng) GTEST_SKIP() << "no offscreen video";
   auto* render = eng->GetSystem<engine::RenderSystem>();
   ASSERT_TRUE(render);
-  const fs::path out = PictureFolder();
+  const fs::path out = integration::PictureFolder("wobblix-main-pictures");
   auto save = [&](const char* name) {
     const fs::path file = out / name;
     render->RequestScreenshot(file.string());

@@ -1,6 +1,7 @@
 // Whole games of the scene "Main", played through its widgets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <string>
 
@@ -175,6 +176,46 @@ TEST(MainScene, EqualRunsPrintEqualLines) {
   }
   EXPECT_EQ(lines[0], lines[1]);
   EXPECT_NE(lines[0].find("\"vehicle\": null"), std::string::npos);
+}
+
+// Again starts a fair game: with the same inputs every game of a visit plays out as the first
+// (the arrows of map 1 included), whatever the first game left behind.
+TEST(MainScene, AgainRepeatsTheFirstGameExactly) {
+  for (int map : {0, 1}) {
+    SCOPED_TRACE("map " + std::to_string(map));
+    GameScene scene(map);
+    game::AutoPlayer player(*scene.engine, 0, 1.0f, 1);
+    auto play = [&] {
+      game::AutoplayResult r;
+      EXPECT_TRUE(player.PlayGame(r));
+      EXPECT_TRUE(r.scored);
+      char turns[32];
+      std::snprintf(turns, sizeof turns, "%.2f", r.turns);
+      std::string key;
+      for (const std::string& line : r.lines) key += line + "|";
+      return key + std::to_string(r.damage) + "|" + std::to_string(r.total) + "|" + std::to_string(r.airTime) +
+             "|" + std::to_string(r.bones) + "|" + std::to_string(r.flips) + "|" + turns + "|" +
+             std::to_string(r.vehicleBreaks);
+    };
+    const std::string first = play();
+    for (int g = 2; g <= 3; ++g) EXPECT_EQ(play(), first) << "game " << g;
+  }
+}
+
+// Autoplay counts its waits on the game's clock: at any frame rate every game reaches its scored
+// end, the second one too.
+TEST(MainScene, AutoplayPlaysEveryGameToItsEndAtAnyFrameRate) {
+  for (double fps : {30.0, 144.0, 240.0}) {
+    SCOPED_TRACE(std::to_string(fps) + " frames a second");
+    GameScene scene(0, fps);
+    game::AutoPlayer player(*scene.engine, 0, 1.0f, 1);
+    for (int g = 0; g < 2; ++g) {
+      game::AutoplayResult r;
+      ASSERT_TRUE(player.PlayGame(r));
+      EXPECT_TRUE(r.scored);
+      EXPECT_LT(r.gameSeconds, 60);
+    }
+  }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // advertisement: after each game, a second store opened on the same file (while the game's own
 // store is still open, as before the process exits) holds the coins, the counters and the best
 // score that game left.
-#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,9 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct StoreFile {
-  // One file per process: other builds of the game may run this test at the same time.
+  // A name of this process's own: test runs of other build trees may be going at the same time.
   std::string path =
-      (fs::path(testing::TempDir()) / ("wobblix-store-across-games-" + std::to_string(getpid()) + ".db")).string();
+      (fs::path(testing::TempDir()) / ("wobblix-store-across-games-" + std::to_string(::getpid()) + ".db")).string();
   StoreFile() { Remove(); }
   ~StoreFile() {
     engine::Prefs::OpenInMemory();  // lets go of the file before it is removed
@@ -38,9 +39,9 @@ struct StoreFile {
 };
 
 TEST(StoreAcrossGames, EachGameLeavesItsCoinsCountersAndBestScoreInTheFile) {
-  // Map 1 crouching on this seed draws an air-time mission that the second game completes.
+  // Map 1 crouching on this seed draws a mission that the second game completes.
   constexpr int kMap = 1, kPose = 1, kDoubledGame = 1;
-  constexpr uint64_t kSeed = 10;
+  constexpr uint64_t kSeed = 15;
   StoreFile file;
   engine::Debug::SetQuiet(true);
   engine::Prefs::Open(file.path);

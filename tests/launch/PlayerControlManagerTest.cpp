@@ -107,7 +107,8 @@ TEST(Reset, KeepsThePoseAndStartsAFreshAttempt) {
   EXPECT_TRUE(s.control->btnPlay->activeSelf());
   EXPECT_FALSE(s.control->btnReset->activeSelf());
   EXPECT_FLOAT_EQ(s.bar->fillAmount(), 0.0f);
-  EXPECT_TRUE(game::BadLogic::playing);  // a reset leaves it as the last game left it
+  EXPECT_FALSE(game::BadLogic::playing);  // no game runs until the next launch
+  EXPECT_TRUE(s.control->btnView->activeSelf()) << "the map view is offered again";
   EXPECT_EQ(s.follow->targetCount(), 1);
 }
 

@@ -75,4 +75,25 @@ TEST_F(SlowMotionFixture, PauseLeavesTheTimeScaleAndStepAlone) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
 }
 
+// Again and reset start the next game at normal speed, even behind the paused results panel; the
+// last game's cool-down is gone and cannot end a new window early.
+TEST_F(SlowMotionFixture, EndingItRestoresNormalSpeedAndDropsTheCoolDown) {
+  for (bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused" : "playing");
+    slow->_SlowOnHit();
+    e.RunFrames(20);
+    BadLogic::pause = paused;
+    if (paused) Time::setTimeScale(0);
+    slow->EndSlowMotion();
+    EXPECT_FALSE(slow->slowOnHit);
+    EXPECT_EQ(slow->countSlowOnHit, 0);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), paused ? 0.0f : 1.0f) << "whoever paused keeps the scale";
+    BadLogic::pause = false;
+    e.RunFrame();
+    slow->_SlowOnHit();  // a hit of the new game gets a whole window
+    EXPECT_NEAR(RealSecondsUntilNormal(), 0.5, 1.5 / 60);
+  }
+}
+
 }  // namespace

@@ -158,7 +158,7 @@ TEST(ScrollViewMap, TheLimitsFollowTheScreenShape) {
   content.transform().setLocalPosition({400, 12, 0});
   w.e.RunFrame();
   EXPECT_EQ(content.transform().localPosition().x, 0);
-  EXPECT_EQ(content.transform().localPosition().y, 12);
+  EXPECT_EQ(content.transform().localPosition().y, 0);  // both rows fit: ScrollViewScript holds it
   content.transform().setLocalPosition({-2500, 12, 0});
   w.e.RunFrame();
   EXPECT_EQ(content.transform().localPosition().x, -1900);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/Economy.h"
 #include "content/GameApp.h"
 #include "content/MapBuilder.h"
 #include "content/VehicleBuilder.h"
@@ -102,13 +103,15 @@ TEST_F(GameScene, ThePickerBuysAndRidesWhatTheWalletCanPayAndSaysWhyNot) {
   EXPECT_FALSE(game::VehiclePicker::Pick(*e, "TANK", why));
   EXPECT_NE(why.find("no vehicle \"TANK\""), std::string::npos) << why;
   EXPECT_FALSE(game::VehiclePicker::Pick(*e, "BULLDOZERS", why));
-  EXPECT_EQ(why, "the BULLDOZERS costs 5000 coins and the wallet holds 700");
+  const game::Economy& prices = game::Economy::Get();
+  EXPECT_EQ(why, "the BULLDOZERS costs " + std::to_string(prices.VehiclePrice("BULLDOZERS")) +
+                     " coins and the wallet holds 700");
 
   ASSERT_TRUE(game::VehiclePicker::Pick(*e, "POWER SEAT", why)) << why;
   auto* control = game::PlayerControlManager::Instance.get();
   EXPECT_TRUE(control->isVehicles);
   EXPECT_EQ(VehiclesManager::Instance->indexVehicles, 1);
-  EXPECT_EQ(game::CoinManager::coin, 250);
+  EXPECT_EQ(game::CoinManager::coin, 700 - prices.VehiclePrice("POWER SEAT"));
   EXPECT_EQ(Prefs::GetInt("POWER SEATunlocked"), 1);
   // The vehicle starts at its own spawn point of the map.
   EXPECT_EQ(control->vehiclesMovement->gameObject().name(), game::VehicleBuilder::TemplateName("POWER SEAT"));

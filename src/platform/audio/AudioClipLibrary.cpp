@@ -40,7 +40,7 @@ bool AudioClipLibrary::LoadDirectory(const std::string& folder) {
 }
 
 AudioClipPtr AudioClipLibrary::Add(const SoundRecipe& recipe) {
-  AudioClipPtr clip = SoundSynthesizer::Synthesize(recipe);
+  AudioClipPtr clip = SoundSynthesizer::OnDemand(recipe);  // a silent run synthesises nothing
   clips_[recipe.name] = clip;
   return clip;
 }

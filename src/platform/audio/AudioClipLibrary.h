@@ -1,5 +1,6 @@
 #pragma once
-// The game's clips by name, synthesised once from the recipes in a folder (content/audio/).
+// The game's clips by name, made from the recipes in a folder (content/audio/); each clip is
+// synthesised the first time its samples are wanted, so a silent run synthesises nothing.
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace engine {
 
 class AudioClipLibrary {
  public:
-  // Reads and synthesises every *.json recipe in the folder, in name order. A faulty recipe is
+  // Reads every *.json recipe in the folder, in name order. A faulty recipe is
   // logged with its file and field and left out; returns whether every recipe was good.
   bool LoadDirectory(const std::string& folder);
   // Adds one recipe's clip (replacing one of the same name).

@@ -151,9 +151,13 @@ float NaturalLength(const SoundRecipe& r) {
 
 }  // namespace
 
-std::vector<float> SoundSynthesizer::Render(const SoundRecipe& recipe) {
+size_t SoundSynthesizer::SampleCount(const SoundRecipe& recipe) {
   float seconds = recipe.length > 0 ? recipe.length : NaturalLength(recipe);
-  std::vector<float> out(static_cast<size_t>(std::max(1L, std::lround(seconds * kRate))), 0.0f);
+  return static_cast<size_t>(std::max(1L, std::lround(seconds * kRate)));
+}
+
+std::vector<float> SoundSynthesizer::Render(const SoundRecipe& recipe) {
+  std::vector<float> out(SampleCount(recipe), 0.0f);
   uint32_t voiceSeed = recipe.seed;
   for (const auto& layer : recipe.layers)
     for (const auto& note : layer.notes) {
@@ -179,6 +183,11 @@ std::vector<float> SoundSynthesizer::Render(const SoundRecipe& recipe) {
 
 std::shared_ptr<AudioClip> SoundSynthesizer::Synthesize(const SoundRecipe& recipe) {
   return AudioClip::FromFloats(recipe.name, Render(recipe), recipe.loop);
+}
+
+std::shared_ptr<AudioClip> SoundSynthesizer::OnDemand(const SoundRecipe& recipe) {
+  return std::make_shared<AudioClip>(recipe.name, SampleCount(recipe), recipe.loop,
+                                     [recipe] { return AudioClip::ToSamples(Render(recipe)); });
 }
 
 }  // namespace engine

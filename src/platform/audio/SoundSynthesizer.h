@@ -15,6 +15,9 @@ class SoundSynthesizer {
  public:
   static std::vector<float> Render(const SoundRecipe& recipe);
   static std::shared_ptr<AudioClip> Synthesize(const SoundRecipe& recipe);
+  // The same clip, synthesised the first time its samples are asked for.
+  static std::shared_ptr<AudioClip> OnDemand(const SoundRecipe& recipe);
+  static size_t SampleCount(const SoundRecipe& recipe);
 };
 
 }  // namespace engine

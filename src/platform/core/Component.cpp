@@ -18,6 +18,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (gameObject_) gameObject_->transform().MarkSubtreeChanged();
   if (gameObject_ && gameObject_->activeInHierarchy())
     Engine::Current().ComponentEnabledChanged(this, enabled);
 }

@@ -62,22 +62,25 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
-  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) { hooks_ &= ~kCollisionStay; }
   virtual void OnCollisionExit2D(const Collision2D&) {}
   virtual void OnTriggerEnter2D(Collider2D&) {}
-  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) { hooks_ &= ~kTriggerStay; }
   virtual void OnTriggerExit2D(Collider2D&) {}
 
  private:
   friend class GameObject;
   friend class Engine;
-  enum : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+  friend class ContactTracker;  // gathers stay contacts only for objects that listen
+  enum : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kCollisionStay = 8, kTriggerStay = 16 };
+  static constexpr uint8_t kFrameHooks = kUpdate | kLateUpdate | kFixedUpdate;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
-  uint8_t hooks_ = kUpdate | kLateUpdate | kFixedUpdate;  // cleared by the empty base hooks
+  // Cleared by the empty base hooks: a component that never overrode one is not called again.
+  uint8_t hooks_ = kUpdate | kLateUpdate | kFixedUpdate | kCollisionStay | kTriggerStay;
   int executionOrder_ = 0;
   uint64_t sequence_ = 0;  // creation order, the tie-break everywhere
   std::unordered_map<std::string, std::function<void()>> operations_;

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,7 +46,9 @@ Engine::~Engine() {
     DestroyTree(persistentScene_->roots_[i].get());
   persistentScene_.reset();
   UnloadActiveScene();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   systems_.clear();
+  systemsGeneration_ = ++lastSystemsGeneration_;
   g_current = previous_;
 }
 
@@ -64,13 +67,27 @@ void Engine::Run(int64_t maxFrames) {
   for (int64_t n = 0; !quitRequested_ && (maxFrames < 0 || n < maxFrames); ++n) RunFrame();
 }
 
+template <class Hook>
+void Engine::CallSystems(Hook hook) {
+  if (!stats_) {
+    for (auto& s : systems_) hook(*s);
+    return;
+  }
+  for (auto& s : systems_) {
+    const auto start = std::chrono::steady_clock::now();
+    hook(*s);
+    stats_->AddSystemTime(s.get(), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
 void Engine::RunFrame() {
+  if (stats_) stats_->FrameBegin();
   double raw = std::max(0.0, clock_->NextFrameDelta());
   time_.unscaledDeltaTime = static_cast<float>(raw);
   time_.unscaledTime += raw;
   ++time_.frameCount;
 
-  for (auto& s : systems_) s->BeginFrame();
+  CallSystems([](EngineSystem& s) { s.BeginFrame(); });
   input_.ApplyQueued();
   RunPendingStarts();
 
@@ -84,16 +101,17 @@ void Engine::RunFrame() {
   TickCoroutines(Phase::Update);
   TickInvokes();
   ForEachUpdatable(Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
-  for (auto& s : systems_) s->AfterLateUpdate(time_.deltaTime);
-  for (auto& s : systems_) s->Render();
+  CallSystems([this](EngineSystem& s) { s.AfterLateUpdate(time_.deltaTime); });
+  CallSystems([](EngineSystem& s) { s.Render(); });
   TickCoroutines(Phase::EndOfFrame);
-  for (auto& s : systems_) s->EndFrame();
+  CallSystems([](EngineSystem& s) { s.EndFrame(); });
   ProcessDestroys();
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     LoadSceneNow(name);
   }
+  if (stats_) stats_->FrameEnd();
 }
 
 void Engine::RunFixedSteps(float scaledDelta) {
@@ -106,7 +124,7 @@ void Engine::RunFixedSteps(float scaledDelta) {
     time_.fixedTime += dt;
     ++time_.fixedStepCount;
     ForEachUpdatable(Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(dt);
+    CallSystems([dt](EngineSystem& s) { s.FixedStep(dt); });
     TickCoroutines(Phase::Fixed);
     time_.inFixedStep = false;
     time_.fixedAccumulator -= dt;
@@ -125,8 +143,17 @@ void Engine::ForEachUpdatable(uint8_t hookBit, Hook hook) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
     if (c && (c->hooks_ & hookBit) && c->started_ && c->enabled_ &&
-        c->gameObject_->activeInHierarchy())
+        c->gameObject_->activeInHierarchy()) {
       hook(c);
+      if (updateList_[i] != c || (c->hooks_ & hookBit)) continue;
+      // Its class leaves this hook empty. Most components override no frame hook: once all
+      // three are known empty it leaves the list instead of being skipped on every pass.
+      emptyHooks_[typeid(*c)] |= hookBit;
+      if ((c->hooks_ & Component::kFrameHooks) == 0) {
+        updateList_[i] = nullptr;
+        updateListHasHoles_ = true;
+      }
+    }
   }
   if (!outer) return;
   iterating_ = false;
@@ -174,9 +201,11 @@ int Engine::OrderOf(const Component& c) const {
 void Engine::ComponentAttached(Component* c) {
   c->executionOrder_ = OrderOf(*c);
   c->sequence_ = nextSequence_++;
-  if (iterating_) {
+  if (auto known = emptyHooks_.find(typeid(*c)); known != emptyHooks_.end()) c->hooks_ &= ~known->second;
+  const bool framed = (c->hooks_ & Component::kFrameHooks) != 0;  // else nothing to call each frame
+  if (framed && iterating_) {
     addedDuringIteration_.push_back(c);
-  } else {
+  } else if (framed) {
     // New components usually sort last; scan back from the end.
     auto it = updateList_.end();
     while (it != updateList_.begin()) {
@@ -276,6 +305,12 @@ void Engine::ComponentDestroyed(Component* c) {
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   sceneBuilders_[name] = std::move(builder);
+}
+
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
+  return names;
 }
 
 void Engine::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
@@ -416,6 +451,7 @@ void Engine::DestroyNow(Object* obj) {
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == go; });
     if (it == list->end()) return;
+    if (go->parent_) go->parent_->transform_.MarkSubtreeChanged();
     std::unique_ptr<GameObject> doomed = std::move(*it);
     list->erase(it);
     doomed.reset();
@@ -432,6 +468,7 @@ void Engine::DestroyNow(Object* obj) {
     auto& comps = c->gameObject_->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
     if (it != comps.end()) {
+      c->gameObject_->transform_.MarkSubtreeChanged();
       std::unique_ptr<Component> doomed = std::move(*it);
       comps.erase(it);
     }

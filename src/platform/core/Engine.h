@@ -20,6 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
@@ -54,6 +55,9 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Frame times and their shares are reported here while set (null: not measured).
+  void SetFrameStats(FrameStats* stats) { stats_ = stats; }
+
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
   Clock& clock() { return *clock_; }
@@ -64,6 +68,7 @@ class Engine {
   // Scenes and templates.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+  std::vector<std::string> sceneNames() const;  // sorted
   void LoadScene(const std::string& name) { pendingScene_ = name; }
   // Loads at once (the first scene, before the loop starts).
   void LoadSceneNow(const std::string& name);
@@ -95,6 +100,7 @@ class Engine {
   void CancelInvoke(const Component* owner, std::string_view name, bool all);
   bool IsInvoking(const Component* owner, std::string_view name) const;
   int64_t frameCount() const { return time_.frameCount; }
+  // Components still visited every frame (those whose frame hooks are all empty drop out).
   size_t componentCount() const { return updateList_.size(); }
 
  private:
@@ -120,6 +126,7 @@ class Engine {
   enum class Phase { Fixed, Update, EndOfFrame };
 
   void RunFixedSteps(float scaledDelta);
+  template <class Hook> void CallSystems(Hook hook);
   void RunPendingStarts();
   template <class Hook> void ForEachUpdatable(uint8_t hookBit, Hook hook);
   void TickCoroutines(Phase phase);
@@ -146,8 +153,13 @@ class Engine {
   std::unique_ptr<Scene> persistentScene_;
   std::string pendingScene_;
   bool quitRequested_ = false;
+  FrameStats* stats_ = nullptr;
 
   std::unordered_map<std::type_index, int> executionOrders_;
+  // Hooks a component class was seen to leave empty (the base hook cleared its bit): new
+  // components of that class start with those bits cleared, and one with no frame hook left is
+  // never put on the update list.
+  std::unordered_map<std::type_index, uint8_t> emptyHooks_;
   std::vector<Component*> updateList_;  // sorted by (execution order, creation), holes are null
   std::vector<Component*> addedDuringIteration_;
   bool iterating_ = false;
@@ -163,6 +175,10 @@ class Engine {
   std::vector<std::pair<Object*, ObjectHandle>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   Engine* previous_ = nullptr;
+  // Unique across engines (a new engine may reuse a destroyed one's address), so a cached
+  // system lookup never outlives the systems it found.
+  static inline uint64_t lastSystemsGeneration_ = 0;
+  uint64_t systemsGeneration_ = ++lastSystemsGeneration_;
 };
 
 template <class T, class... Args>
@@ -172,14 +188,25 @@ T* Engine::AddSystem(Args&&... args) {
   auto it = systems_.begin();
   while (it != systems_.end() && (*it)->order() <= raw->order()) ++it;
   systems_.insert(it, std::move(s));
+  systemsGeneration_ = ++lastSystemsGeneration_;
   return raw;
 }
 
+// Asked every frame by widgets and queries (Screen, physics): the last answer per type is kept
+// until this or another engine's systems change.
 template <class T>
 T* Engine::GetSystem() const {
+  thread_local uint64_t cachedGeneration = 0;
+  thread_local T* cached = nullptr;
+  if (cachedGeneration == systemsGeneration_) return cached;
+  cached = nullptr;
   for (const auto& s : systems_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
-  return nullptr;
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      cached = t;
+      break;
+    }
+  cachedGeneration = systemsGeneration_;
+  return cached;
 }
 
 namespace detail {

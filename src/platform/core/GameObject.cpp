@@ -17,8 +17,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   if (parent) {
     auto* g = new GameObject(std::move(name), nullptr);
     g->parent_ = parent;
+    g->transform_.worldVersion_ = parent->transform_.worldVersion_;
     g->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.emplace_back(g);
+    parent->transform_.MarkSubtreeChanged();
     return g;
   }
   Scene& scene = Engine::Current().activeScene();
@@ -84,12 +86,14 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  transform_.MarkSubtreeChanged();
   Engine::Current().ComponentAttached(raw);
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  transform_.MarkSubtreeChanged();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -132,6 +136,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
   };
   if (parent_) {
+    parent_->transform_.MarkSubtreeChanged();
     take(parent_->children_);
   } else if (scene_) {
     take(scene_->roots_);

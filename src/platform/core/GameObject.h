@@ -31,7 +31,12 @@ class GameObject final : public Object {
   void setTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void setLayer(int l) { layer_ = l; }
+  void setLayer(int l) {
+    if (l != layer_) ++layerChanges_;
+    layer_ = l;
+  }
+  // Counts layer changes of every object: physics refilters only when it moved.
+  static uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -76,6 +81,7 @@ class GameObject final : public Object {
   Transform transform_{*this};
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  static inline uint64_t layerChanges_ = 0;
 };
 
 template <class T, class... Args>

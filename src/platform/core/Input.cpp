@@ -14,10 +14,15 @@ void InputState::QueuePointerMove(Vec2 position) {
   queue_.push_back({Event::Kind::PointerMove, KeyCode::None, false, position});
 }
 
+void InputState::QueueWheel(Vec2 notches) {
+  queue_.push_back({Event::Kind::Wheel, KeyCode::None, false, notches});
+}
+
 void InputState::ApplyQueued() {
   down_.fill(false);
   up_.fill(false);
   pointerDown_ = pointerUp_ = false;
+  wheel_ = {};
   for (const Event& e : queue_) {
     switch (e.kind) {
       case Event::Kind::Key: {
@@ -37,6 +42,9 @@ void InputState::ApplyQueued() {
       case Event::Kind::PointerMove:
         pointer_ = e.position;
         break;
+      case Event::Kind::Wheel:
+        wheel_ = wheel_ + e.position;
+        break;
     }
   }
   queue_.clear();
@@ -50,5 +58,6 @@ bool Input::pointerHeld() { return state().pointerHeld(); }
 bool Input::pointerDown() { return state().pointerDown(); }
 bool Input::pointerUp() { return state().pointerUp(); }
 Vec2 Input::pointerPosition() { return state().pointerPosition(); }
+Vec2 Input::wheel() { return state().wheel(); }
 
 }  // namespace engine

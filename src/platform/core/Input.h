@@ -24,6 +24,8 @@ class InputState {
   // Pointer position in window pixels, origin at the top left, y downwards.
   void QueuePointer(Vec2 position, bool down);
   void QueuePointerMove(Vec2 position);
+  // A mouse wheel turn: y > 0 away from the player (up), x > 0 to the right, in notches.
+  void QueueWheel(Vec2 notches);
   void ApplyQueued();  // called by the engine at the start of a frame
 
   bool GetKey(KeyCode k) const { return held_[Index(k)]; }
@@ -33,10 +35,11 @@ class InputState {
   bool pointerDown() const { return pointerDown_; }
   bool pointerUp() const { return pointerUp_; }
   Vec2 pointerPosition() const { return pointer_; }
+  Vec2 wheel() const { return wheel_; }  // this frame's wheel turns, summed
 
  private:
   struct Event {
-    enum class Kind : uint8_t { Key, PointerButton, PointerMove } kind;
+    enum class Kind : uint8_t { Key, PointerButton, PointerMove, Wheel } kind;
     KeyCode key;
     bool down;
     Vec2 position;
@@ -51,6 +54,7 @@ class InputState {
   std::array<bool, kKeys> held_{}, down_{}, up_{};
   bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
   Vec2 pointer_{};
+  Vec2 wheel_{};
 };
 
 // Game-facing reads of the current engine's input.
@@ -63,6 +67,7 @@ class Input {
   static bool pointerDown();
   static bool pointerUp();
   static Vec2 pointerPosition();
+  static Vec2 wheel();
   static InputState& state();
 };
 

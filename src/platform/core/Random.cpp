@@ -5,7 +5,6 @@
 namespace engine {
 namespace {
 // xoshiro256** seeded through splitmix64: small, fast and fully specified.
-uint64_t g_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 uint64_t SplitMix(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -15,37 +14,54 @@ uint64_t SplitMix(uint64_t& x) {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) {
-  for (auto& s : g_state) s = SplitMix(seed);
+RandomStream& Random::Global() {
+  static RandomStream stream = [] {
+    RandomStream s;
+    // The state the process starts with before anyone seeds it.
+    const uint64_t start[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
+    for (int i = 0; i < 4; ++i) s.state_[i] = start[i];
+    return s;
+  }();
+  return stream;
 }
 
-uint64_t Random::NextBits() {
-  uint64_t result = Rotl(g_state[1] * 5, 7) * 9;
-  uint64_t t = g_state[1] << 17;
-  g_state[2] ^= g_state[0];
-  g_state[3] ^= g_state[1];
-  g_state[1] ^= g_state[2];
-  g_state[0] ^= g_state[3];
-  g_state[2] ^= t;
-  g_state[3] = Rotl(g_state[3], 45);
+void RandomStream::Seed(uint64_t seed) {
+  for (auto& s : state_) s = SplitMix(seed);
+}
+
+uint64_t RandomStream::NextBits() {
+  uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+  uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = Rotl(state_[3], 45);
   return result;
 }
 
-int Random::Range(int minInclusive, int maxExclusive) {
+int RandomStream::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
   return static_cast<int>(minInclusive + static_cast<int64_t>(NextBits() % span));
 }
 
-float Random::value() {
+float RandomStream::value() {
   // 24 random bits over 2^24 - 1 so that both 0 and 1 can come out.
   return static_cast<float>(NextBits() >> 40) / 16777215.0f;
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
+float RandomStream::Range(float minInclusive, float maxInclusive) {
   float v = minInclusive + (maxInclusive - minInclusive) * value();
   // Rounding in the line above can land a hair outside the range; the range is closed.
   return std::clamp(v, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
+
+void Random::InitState(uint64_t seed) { Global().Seed(seed); }
+uint64_t Random::NextBits() { return Global().NextBits(); }
+int Random::Range(int minInclusive, int maxExclusive) { return Global().Range(minInclusive, maxExclusive); }
+float Random::value() { return Global().value(); }
+float Random::Range(float minInclusive, float maxInclusive) { return Global().Range(minInclusive, maxInclusive); }
 
 }  // namespace engine

@@ -23,5 +23,6 @@ void Time::setTimeScale(float scale) { state().timeScale = std::max(0.0f, scale)
 float Time::fixedDeltaTime() { return state().fixedDeltaTime; }
 void Time::setFixedDeltaTime(float seconds) { state().fixedDeltaTime = std::max(1e-5f, seconds); }
 int64_t Time::frameCount() { return state().frameCount; }
+void Time::ResetFixedStepPhase() { state().fixedAccumulator = 0; }
 
 }  // namespace engine

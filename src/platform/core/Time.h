@@ -33,6 +33,9 @@ class Time {
   static float fixedDeltaTime();
   static void setFixedDeltaTime(float seconds);
   static int64_t frameCount();
+  // Drops the part of a physics step already counted, so that the next step comes a whole step
+  // from now: a simulation started here steps in the same rhythm whatever ran before it.
+  static void ResetFixedStepPhase();
   static TimeState& state();
 };
 

@@ -8,13 +8,24 @@ uint64_t g_transformClock = 0;  // shared so versions of different transforms ar
 float SafeInverse(float s) { return std::fabs(s) > 1e-12f ? 1.0f / s : 0.0f; }
 }  // namespace
 
-void Transform::Touch() { version_ = ++g_transformClock; }
-
-uint64_t Transform::worldVersion() const {
-  uint64_t v = version_;
-  for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->version_);
-  return v;
+void Transform::Touch() {
+  const uint64_t v = ++g_transformClock;
+  Stamp(v);
+  StampAncestors(v);
 }
+
+void Transform::MarkSubtreeChanged() { StampAncestors(++g_transformClock); }
+
+void Transform::StampAncestors(uint64_t version) {
+  for (Transform* t = this; t; t = t->parent()) t->subtreeVersion_ = version;
+}
+
+void Transform::Stamp(uint64_t version) {
+  worldVersion_ = version;
+  for (const auto& child : owner_.children()) child->transform().Stamp(version);
+}
+
+uint64_t Transform::latestVersion() { return g_transformClock; }
 
 Transform* Transform::parent() const {
   GameObject* p = owner_.parent();

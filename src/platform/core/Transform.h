@@ -47,17 +47,30 @@ class Transform {
   void Translate(Vec2 worldDelta) { setPosition(position() + Vec3(worldDelta)); }
   void Rotate(float degrees) { setLocalRotation(localRotation_ + degrees); }
 
-  // Increases on every change of this transform or of any ancestor.
-  uint64_t worldVersion() const;
+  // Increases on every change of this transform or of any ancestor. A change stamps the
+  // transform and its descendants at once, so reading it is free (physics reads it for every
+  // body and collider on every step and query).
+  uint64_t worldVersion() const { return worldVersion_; }
+  // The stamp of the latest change of any transform: unchanged means nothing moved since.
+  static uint64_t latestVersion();
+  // Increases on every change of this transform or of any descendant, and when a descendant is
+  // added, removed, activated or deactivated or its components change: what a widget tree's
+  // layout and hit testing depend on, read at its root.
+  uint64_t subtreeVersion() const { return subtreeVersion_; }
+  // Something under this object changed that is not a transform (activation, components).
+  void MarkSubtreeChanged();
 
  private:
   friend class GameObject;  // a new parent moves the object in the world: Touch
   void Touch();
+  void Stamp(uint64_t version);
+  void StampAncestors(uint64_t version);
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
-  uint64_t version_ = 0;
+  uint64_t worldVersion_ = 0;
+  uint64_t subtreeVersion_ = 0;
 };
 
 }  // namespace engine

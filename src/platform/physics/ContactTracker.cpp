@@ -128,8 +128,26 @@ void ContactTracker::CollectStays() {
     if (p.touching == 0 || p.enteredStep == step) continue;
     Event e{Kind::Stay, p.trigger, static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key), 0, 0,
             {}, {}};
+    if (!HeardBy(e.lo, e.trigger) && !HeardBy(e.hi, e.trigger)) continue;
     if (SnapshotTouching(e)) events_.push_back(e);
   }
+}
+
+// Whether a stay of this collider could reach a component: one on its object or its body's
+// object whose stay hook is not the empty default (the default clears its bit when first called).
+bool ContactTracker::HeardBy(uint32_t id, bool trigger) const {
+  Collider2D* c = world_.ColliderById(id);
+  if (!c) return false;
+  const uint8_t bit = trigger ? Component::kTriggerStay : Component::kCollisionStay;
+  GameObject* own = &c->gameObject();
+  Rigidbody2D* body = c->attachedRigidbody();
+  for (GameObject* target : {own, body ? &body->gameObject() : nullptr}) {
+    if (!target) continue;
+    for (const auto& comp : target->components())
+      if (comp->hooks_ & bit) return true;
+    if (target == own && body && &body->gameObject() == own) break;
+  }
+  return false;
 }
 
 // The touching contacts of a pair as they are now. False when there is nothing to report (a
@@ -143,7 +161,16 @@ bool ContactTracker::SnapshotTouching(Event& e) {
   if (e.trigger) return true;  // triggers stay on every step while they overlap
   if (!ba->IsAwake() && !bb->IsAwake()) return false;
   e.firstPoint = static_cast<int>(pointsBatch_.size());
-  for (b2ContactEdge* edge = ba->GetContactList(); edge; edge = edge->next) {
+  // The pair's contacts are on both bodies' lists, in the same order (newest first). A map block
+  // touches everything: walk the two lists side by side and read the one that ends first.
+  b2ContactEdge* shorter = ba->GetContactList();
+  for (b2ContactEdge *ea = shorter, *eb = bb->GetContactList(); ea; ea = ea->next, eb = eb->next) {
+    if (!eb) {
+      shorter = bb->GetContactList();
+      break;
+    }
+  }
+  for (b2ContactEdge* edge = shorter; edge; edge = edge->next) {
     b2Contact* c = edge->contact;
     if (!c->IsTouching()) continue;
     Collider2D* ca = ColliderOf(c->GetFixtureA());

@@ -56,6 +56,7 @@ class ContactTracker {
   static uint64_t Key(uint32_t lo, uint32_t hi) { return (uint64_t(lo) << 32) | hi; }
   void Process();
   void CollectStays();
+  bool HeardBy(uint32_t colliderId, bool trigger) const;
   bool SnapshotTouching(Event& e);
   void Deliver(const Event& e, bool toLo);
 

@@ -146,7 +146,14 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Flush() {
+  // Queries come in bursts (a probe per wheel every step): with nothing built, moved or
+  // relayered since the last flush there is nothing to do.
+  if (pendingBodies_.empty() && pendingColliders_.empty() && pendingJoints_.empty() &&
+      Transform::latestVersion() == flushedVersion_ && GameObject::layerChanges() == flushedLayers_)
+    return;
   BuildPending();
+  flushedVersion_ = Transform::latestVersion();
+  flushedLayers_ = GameObject::layerChanges();
   SyncTransforms();
   // Joints last: they are built between the bodies as they now stand.
   for (size_t i = 0; i < pendingJoints_.size();) {

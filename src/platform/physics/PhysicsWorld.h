@@ -128,6 +128,8 @@ class PhysicsWorld final : public EngineSystem {
 
   uint32_t ignoreMatrix_[32] = {};
   uint64_t stepCount_ = 0;
+  uint64_t flushedVersion_ = ~uint64_t{0};  // the transform and layer stamps of the last flush
+  uint64_t flushedLayers_ = 0;
   int typeSwitchDepth_ = 0;
 };
 

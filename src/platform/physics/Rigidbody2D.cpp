@@ -252,7 +252,7 @@ float Rigidbody2D::rotation() const {
 bool Rigidbody2D::IsSleeping() const { return body_ && !body_->IsAwake(); }
 
 void Rigidbody2D::Sleep() {
-  if (body_) body_->SetAwake(false);
+  if (b2Body* b = EnsureBody()) b->SetAwake(false);
 }
 
 void Rigidbody2D::WakeUp() {

@@ -139,14 +139,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
   if (lock->state() == StoreLock::State::HeldElsewhere) {
     auto shown = OpenReadOnly(path, existed);
     shown->inUseElsewhere_ = true;
-    Debug::Log("Saved progress at " + path + " is in use by another copy of the game; this one " +
+    Debug::Warn("Saved progress at " + path + " is in use by another copy of the game; this one " +
                (shown->persistent() ? "shows it but " : "") + "will not save its progress.");
     return shown;
   }
   if (lock->state() == StoreLock::State::Unavailable) {
     // Nowhere to keep a lock (a read-only folder): writing could race another copy, so none writes.
     auto shown = OpenReadOnly(path, existed);
-    Debug::Log("Saved progress at " + path + " cannot be saved (" + lock->why() + "); " +
+    Debug::Warn("Saved progress at " + path + " cannot be saved (" + lock->why() + "); " +
                (shown->persistent() ? "it is shown as it is." : "the game goes on without it."));
     return shown;
   }
@@ -176,9 +176,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
   if (existed && !notADatabase) {
     auto shown = OpenReadOnly(path, true);
     if (shown->persistent())
-      Debug::Log("Saved progress at " + path + " cannot be saved (" + why + "); it is shown as it is.");
+      Debug::Warn("Saved progress at " + path + " cannot be saved (" + why + "); it is shown as it is.");
     else
-      Debug::Log("Saved progress at " + path + " can be neither read nor saved (" + why +
+      Debug::Warn("Saved progress at " + path + " can be neither read nor saved (" + why +
                  "); the game goes on without saving progress.");
     return shown;
   }
@@ -187,7 +187,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
     std::string aside = MoveAside(path, &moveError);
     if (!aside.empty() && !original.empty()) Restore(aside, original);
     if (aside.empty()) {
-      Debug::Log("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
+      Debug::Warn("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
                  moveError + "); the game goes on without saving progress.");
       return InMemory();
     }
@@ -198,16 +198,16 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
     if (fresh->Load(&why, &code, Mode::Write)) {
       fresh->recoveryNotice_ = notice;
       fresh->lock_ = std::move(lock);
-      Debug::Log(notice);
+      Debug::Warn(notice);
       return fresh;
     }
     fresh->Close();
     auto memory = InMemory();
     memory->recoveryNotice_ = notice;
-    Debug::Log(notice + " A new file cannot be made either (" + why + "), so progress will not be saved.");
+    Debug::Warn(notice + " A new file cannot be made either (" + why + "), so progress will not be saved.");
     return memory;
   }
-  Debug::Log("Saved progress cannot be kept at " + path + " (" + why +
+  Debug::Warn("Saved progress cannot be kept at " + path + " (" + why +
              "); the game goes on without saving progress.");
   return InMemory();
 }
@@ -507,7 +507,7 @@ bool PreferenceStore::Save() {
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
     // A full disk fails every save until space is freed: one line per reason, not one per save.
     if (why != lastSaveError_)
-      Debug::Log("prefs: could not save to " + (path_.empty() ? std::string("memory") : path_) + ": " + why +
+      Debug::Warn("prefs: could not save to " + (path_.empty() ? std::string("memory") : path_) + ": " + why +
                  "; the changes are kept and saved next time");
     lastSaveError_ = why;
     return false;

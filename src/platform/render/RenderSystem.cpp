@@ -1,11 +1,15 @@
 #include "platform/render/RenderSystem.h"
 
+#include <chrono>
+
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpritePainter.h"
 
 namespace engine {
 
@@ -15,6 +19,7 @@ RenderSystem::RenderSystem(RenderSettings settings) : settings_(std::move(settin
   } else {
     backend_ = std::make_unique<SdlRenderBackend>(settings_);
   }
+  if (settings_.backend == RenderSettings::Backend::Window) painter_ = std::make_unique<SpritePainter>();
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -32,11 +37,14 @@ void RenderSystem::SetScreenSize(int width, int height) { backend_->SetSize(widt
 
 void RenderSystem::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
-void RenderSystem::RequestScreenshotAt(std::string path, double gameSeconds) {
+void RenderSystem::RequestScreenshotAt(std::string path, double seconds, bool quitAfter) {
   timedPath_ = std::move(path);
-  timedAt_ = gameSeconds;
+  timedAt_ = seconds;
   timedTaken_ = false;
+  quitAfterTimed_ = quitAfter;
 }
+
+void RenderSystem::SceneLoaded(Scene&) { paintAhead_ = true; }
 
 void RenderSystem::BeginFrame() {
   if (!backend_->PollEvents(Engine::Current().input())) Engine::Current().Quit();
@@ -57,21 +65,40 @@ void RenderSystem::Render() {
     view.pixelsPerUnit = cam->pixelsPerUnit();
     background = cam->backgroundColor;
   }
-  if (!timedPath_.empty() && Engine::Current().time().time + 1e-9 >= timedAt_) {
+  if (!timedPath_.empty() && Engine::Current().time().unscaledTime + 1e-9 >= timedAt_) {
     screenshotPath_ = std::move(timedPath_);
     timedPath_.clear();
     timedTaken_ = true;
+    if (quitAfterTimed_) Engine::Current().Quit();
   }
   // Nobody sees an offscreen surface: it only draws the frames it saves.
   if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty()) return;
+  if (settings_.minRealSecondsBetweenDraws > 0 && screenshotPath_.empty()) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (now - lastDrawn_ < settings_.minRealSecondsBetweenDraws) return;
+    lastDrawn_ = now;
+  }
+  if (settings_.backend != RenderSettings::Backend::Null) {
+    // Sprites are painted when first drawn; a new scene's many are painted side by side.
+    std::vector<const Sprite*> sprites;
+    sprites.reserve(list_.sprites().size());
+    for (const SpriteDraw& d : list_.sprites())
+      if (d.sprite && !d.sprite->painted()) sprites.push_back(d.sprite);
+    Sprite::PaintAll(sprites);
+  }
   backend_->Draw(list_, view, background);
+  if (painter_ && paintAhead_) {
+    // What the scene has made but not yet shown (panels, effects) is painted meanwhile.
+    painter_->Paint(Sprite::Unpainted());
+    paintAhead_ = false;
+  }
   if (!screenshotPath_.empty()) {
     lastScreenshotSaved_ = backend_->SaveScreenshot(screenshotPath_);
     if (lastScreenshotSaved_) {
       Debug::Log("Screenshot saved to " + screenshotPath_);
     } else {
-      Debug::Log("Screenshot: could not save " + screenshotPath_ + " with the " + backend_->name() +
-                 " renderer");
+      Debug::Warn("could not save the screenshot " + screenshotPath_ + " with the " + backend_->name() +
+                  " renderer");
     }
     screenshotPath_.clear();
   }

@@ -17,6 +17,7 @@
 namespace engine {
 
 class RenderBackend;
+class SpritePainter;
 
 struct RenderSettings {
   enum class Backend : uint8_t {
@@ -33,6 +34,10 @@ struct RenderSettings {
   // An SDL renderer name ("software", "opengl", "opengles2"...); empty: accelerated where
   // available, software otherwise. SDL_RENDER_DRIVER in the environment also chooses.
   std::string renderer{};
+  // A window on a simulated clock runs frames faster than anyone can watch: it then draws a
+  // frame only once this much real time has passed since the last one drawn (a screenshot's
+  // frame is always drawn). 0: every frame.
+  double minRealSecondsBetweenDraws = 0;
 };
 
 class RenderSystem final : public EngineSystem {
@@ -46,6 +51,7 @@ class RenderSystem final : public EngineSystem {
   int order() const override { return 1000; }  // draws after every other system's Render
   void BeginFrame() override;
   void Render() override;
+  void SceneLoaded(Scene& scene) override;
 
   // False when the window could not be opened (the reason is in the log).
   bool ok() const;
@@ -62,8 +68,9 @@ class RenderSystem final : public EngineSystem {
   void RequestScreenshot(std::string path);
   bool screenshotPending() const { return !screenshotPath_.empty(); }
   bool lastScreenshotSaved() const { return lastScreenshotSaved_; }
-  // Saves the first frame whose scaled game time reaches `gameSeconds`.
-  void RequestScreenshotAt(std::string path, double gameSeconds);
+  // Saves the first frame drawn once `seconds` of unscaled time have passed since the engine
+  // started (slow motion does not stretch it); with quitAfter, the engine then quits.
+  void RequestScreenshotAt(std::string path, double seconds, bool quitAfter = false);
   bool timedScreenshotTaken() const { return timedTaken_; }
 
  private:
@@ -74,6 +81,10 @@ class RenderSystem final : public EngineSystem {
   bool lastScreenshotSaved_ = false;
   std::string timedPath_;
   double timedAt_ = 0;
+  bool quitAfterTimed_ = false;
+  double lastDrawn_ = -1e30;  // steady-clock seconds
+  std::unique_ptr<SpritePainter> painter_;  // windows only: paints a new scene's sprites ahead
+  bool paintAhead_ = true;                  // once the next frame is drawn
   bool timedTaken_ = false;
 };
 

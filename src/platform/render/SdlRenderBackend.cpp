@@ -208,6 +208,12 @@ bool SdlRenderBackend::PollEvents(InputState& input) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input.QueuePointerMove(impl_->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.QueueWheel(Vec2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)} * flip);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {

@@ -1,6 +1,8 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
 #include <atomic>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/render/SpriteRasterizer.h"
@@ -12,6 +14,16 @@ std::atomic<uint64_t> g_nextId{1};
 std::unordered_map<std::string, SpriteRef>& Cache() {
   static std::unordered_map<std::string, SpriteRef> cache;
   return cache;
+}
+
+// Recipes asked for before, by their exact values: a dummy rebuilt on every reset asks for the
+// same recipes again, and finding them here spares writing out their keys.
+struct RecipeHash {
+  size_t operator()(const SpriteRecipe& r) const { return r.Hash(); }
+};
+std::unordered_map<SpriteRecipe, SpriteRef, RecipeHash>& Seen() {
+  static std::unordered_map<SpriteRecipe, SpriteRef, RecipeHash> seen;
+  return seen;
 }
 }  // namespace
 
@@ -27,16 +39,38 @@ Sprite::Sprite(std::string name, int width, int height, std::vector<uint8_t> pix
       pivot_(pivot),
       sliceBorder_(sliceBorder) {}
 
+Sprite::Sprite(const SpriteRecipe& recipe)
+    : id_(g_nextId++),
+      name_(recipe.name),
+      width_(RasterSizeOf(recipe).width),
+      height_(RasterSizeOf(recipe).height),
+      recipe_(std::make_unique<SpriteRecipe>(recipe)),
+      painted_(false),
+      pixelsPerUnit_(recipe.pixelsPerUnit),
+      size_(recipe.size),
+      pivot_(recipe.pivot),
+      sliceBorder_(recipe.sliceBorder) {}
+
+const std::vector<uint8_t>& Sprite::pixels() const {
+  if (!painted()) {
+    std::call_once(paintOnce_, [this] {
+      pixels_ = RasterizeRecipe(*recipe_).rgba;
+      recipe_.reset();
+      painted_.store(true, std::memory_order_release);
+    });
+  }
+  return pixels_;
+}
+
 SpriteRef Sprite::Create(const SpriteRecipe& recipe) {
+  auto& seen = Seen();
+  if (auto it = seen.find(recipe); it != seen.end()) return it->second;
   std::string key = recipe.Key();
   auto& cache = Cache();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  RasterImage img = RasterizeRecipe(recipe);
-  auto sprite = std::make_shared<const Sprite>(recipe.name, img.width, img.height, std::move(img.rgba),
-                                               recipe.pixelsPerUnit, recipe.size, recipe.pivot,
-                                               recipe.sliceBorder);
-  cache.emplace(std::move(key), sprite);
-  return sprite;
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(std::move(key), std::make_shared<const Sprite>(recipe)).first;
+  if (recipe == recipe) seen.emplace(recipe, it->second);  // a NaN never finds itself
+  return it->second;
 }
 
 SpriteRef Sprite::White() {
@@ -46,5 +80,32 @@ SpriteRef Sprite::White() {
 }
 
 size_t Sprite::CachedCount() { return Cache().size(); }
+
+std::vector<SpriteRef> Sprite::Unpainted() {
+  std::vector<SpriteRef> out;
+  for (const auto& [key, sprite] : Cache())
+    if (!sprite->painted()) out.push_back(sprite);
+  return out;
+}
+
+void Sprite::PaintAll(const std::vector<const Sprite*>& sprites) {
+  std::vector<const Sprite*> todo;
+  for (const Sprite* s : sprites)
+    if (s && !s->painted() && std::find(todo.begin(), todo.end(), s) == todo.end()) todo.push_back(s);
+  if (todo.size() < 2) {
+    for (const Sprite* s : todo) s->pixels();
+    return;
+  }
+  // Each worker takes the next sprite; each sprite is painted by one worker only.
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < todo.size(); i = next++) todo[i]->pixels();
+  };
+  const size_t workers = std::min<size_t>({todo.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+  std::vector<std::thread> threads;
+  for (size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+}
 
 }  // namespace engine

@@ -80,12 +80,34 @@ void Over(Rgba& dst, Rgba src) {
   dst.a = outA;
 }
 
+// A polygon's rounding grows it; a negative value is the default "none", not a shrink.
+float PolygonGrowth(const Shape& s) { return std::max(0.0f, s.radius); }
+
 // Half extent of a shape's box, for gradients and the highlight.
 Vec2 HalfExtent(const Shape& s) {
   if (s.kind != ShapeKind::Polygon) return s.size * 0.5f;
   Vec2 e{};
   for (Vec2 p : s.points) e = {std::max(e.x, std::fabs(p.x)), std::max(e.y, std::fabs(p.y))};
-  return e + Vec2{s.radius, s.radius};
+  return e + Vec2{PolygonGrowth(s), PolygonGrowth(s)};
+}
+
+// The corners of the shape's own box in its frame (a polygon's points need not be centred).
+void LocalBox(const Shape& s, Vec2& lo, Vec2& hi) {
+  if (s.kind == ShapeKind::Polygon && !s.points.empty()) {
+    lo = hi = s.points[0];
+    for (Vec2 p : s.points) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const float g = PolygonGrowth(s);
+    lo = lo - Vec2{g, g};
+    hi = hi + Vec2{g, g};
+    return;
+  }
+  Vec2 half = s.size * 0.5f;
+  if (s.kind == ShapeKind::Ring) half = {half.x, half.x};  // the outer radius both ways
+  lo = half * -1.0f;
+  hi = half;
 }
 
 void PaintLayer(const ShapeLayer& layer, const SpriteRecipe& recipe, int w, int h, float ppu,
@@ -94,15 +116,26 @@ void PaintLayer(const ShapeLayer& layer, const SpriteRecipe& recipe, int w, int 
   const Vec2 half = HalfExtent(shape);
   const float minSidePx = 2 * std::min(half.x, half.y) * ppu;
   const Rgba outline = FromColor(layer.outline.a > 0 ? layer.outline : Darker(layer.fill));
-  // Pixel bounds of the layer (its box rotated, plus a pixel for anti-aliasing).
-  const float reach = Length(half) + 2.0f / ppu;
+  // Pixel bounds of the layer: its own box turned by its rotation, plus two pixels for the
+  // anti-aliased edge. Long thin shapes scan only the pixels they can touch.
+  Vec2 boxLo, boxHi;
+  LocalBox(shape, boxLo, boxHi);
+  float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+  for (Vec2 corner : {boxLo, boxHi, Vec2{boxLo.x, boxHi.y}, Vec2{boxHi.x, boxLo.y}}) {
+    const Vec2 u = shape.center + corner.Rotated(shape.rotation);
+    minX = std::min(minX, u.x), maxX = std::max(maxX, u.x);
+    minY = std::min(minY, u.y), maxY = std::max(maxY, u.y);
+  }
+  const float margin = 2.0f / ppu;
   auto toPx = [&](float ux, float uy) {
     return Vec2{(ux + recipe.size.x / 2) * ppu + 1, (recipe.size.y / 2 - uy) * ppu + 1};
   };
-  Vec2 lo = toPx(shape.center.x - reach, shape.center.y + reach);
-  Vec2 hi = toPx(shape.center.x + reach, shape.center.y - reach);
-  int x0 = std::max(0, static_cast<int>(std::floor(lo.x))), x1 = std::min(w, static_cast<int>(std::ceil(hi.x)));
-  int y0 = std::max(0, static_cast<int>(std::floor(lo.y))), y1 = std::min(h, static_cast<int>(std::ceil(hi.y)));
+  Vec2 lo = toPx(minX - margin, maxY + margin);
+  Vec2 hi = toPx(maxX + margin, minY - margin);
+  int x0 = std::max(0, static_cast<int>(std::floor(std::max(lo.x, -1.0f)))),
+      x1 = std::min(w, static_cast<int>(std::ceil(std::min(hi.x, static_cast<float>(w)))));
+  int y0 = std::max(0, static_cast<int>(std::floor(std::max(lo.y, -1.0f)))),
+      y1 = std::min(h, static_cast<int>(std::ceil(std::min(hi.y, static_cast<float>(h)))));
   for (int j = y0; j < y1; ++j) {
     for (int i = x0; i < x1; ++i) {
       Vec2 u{(static_cast<float>(i) + 0.5f - 1) / ppu - recipe.size.x / 2,
@@ -148,23 +181,35 @@ float ShapeDistance(const Shape& s, Vec2 p) {
   return 1e9f;
 }
 
+RasterSize RasterSizeOf(const SpriteRecipe& recipe) {
+  const float ppu = std::max(1e-3f, recipe.pixelsPerUnit);
+  // One transparent pixel all round keeps the outer edge smooth when the texture is filtered.
+  auto side = [ppu](float units) {
+    const float px = std::ceil(units * ppu) + 2;
+    if (!(px >= 3)) return 3;  // NaN too
+    return px >= kMaxSide ? kMaxSide : static_cast<int>(px);
+  };
+  return {side(recipe.size.x), side(recipe.size.y)};
+}
+
 RasterImage RasterizeRecipe(const SpriteRecipe& recipe) {
   RasterImage img;
-  float ppu = std::max(1e-3f, recipe.pixelsPerUnit);
-  // One transparent pixel all round keeps the outer edge smooth when the texture is filtered.
-  img.width = std::clamp(static_cast<int>(std::ceil(recipe.size.x * ppu)) + 2, 3, kMaxSide);
-  img.height = std::clamp(static_cast<int>(std::ceil(recipe.size.y * ppu)) + 2, 3, kMaxSide);
-  ppu = std::min((static_cast<float>(img.width) - 2) / std::max(recipe.size.x, 1e-6f),
-                 (static_cast<float>(img.height) - 2) / std::max(recipe.size.y, 1e-6f));
+  const RasterSize size = RasterSizeOf(recipe);
+  img.width = size.width;
+  img.height = size.height;
+  const float ppu = std::min((static_cast<float>(img.width) - 2) / std::max(recipe.size.x, 1e-6f),
+                             (static_cast<float>(img.height) - 2) / std::max(recipe.size.y, 1e-6f));
   std::vector<Rgba> canvas(static_cast<size_t>(img.width) * static_cast<size_t>(img.height), Rgba{0, 0, 0, 0});
   for (const ShapeLayer& layer : recipe.layers) PaintLayer(layer, recipe, img.width, img.height, ppu, canvas);
   img.rgba.resize(canvas.size() * 4);
+  // Rounded to the nearest byte (halves up, as lround does for these non-negative values).
+  auto byte = [](float v) { return static_cast<uint8_t>(v > 0 ? (v < 1 ? v * 255.0f + 0.5f : 255.0f) : 0.0f); };
   for (size_t k = 0; k < canvas.size(); ++k) {
     const Rgba& c = canvas[k];
-    img.rgba[k * 4 + 0] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(c.r) * 255));
-    img.rgba[k * 4 + 1] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(c.g) * 255));
-    img.rgba[k * 4 + 2] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(c.b) * 255));
-    img.rgba[k * 4 + 3] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(c.a) * 255));
+    img.rgba[k * 4 + 0] = byte(c.r);
+    img.rgba[k * 4 + 1] = byte(c.g);
+    img.rgba[k * 4 + 2] = byte(c.b);
+    img.rgba[k * 4 + 3] = byte(c.a);
   }
   return img;
 }

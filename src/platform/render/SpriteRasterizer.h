@@ -14,6 +14,12 @@ struct RasterImage {
   std::vector<uint8_t> rgba;  // rows from the top, straight alpha
 };
 
+struct RasterSize {
+  int width = 0, height = 0;
+};
+
+// The picture's size in pixels, known without painting it.
+RasterSize RasterSizeOf(const SpriteRecipe& recipe);
 RasterImage RasterizeRecipe(const SpriteRecipe& recipe);
 
 // Signed distance (units) from a point in the shape's frame to its edge; negative inside.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -154,6 +155,35 @@ std::string SpriteRecipe::Key() const {
     Append(k, l.highlight);
   }
   return k;
+}
+
+namespace {
+// Equal values hash alike: +0 and -0 compare equal, so both hash as +0.
+void Mix(size_t& h, float v) {
+  v += 0.0f;
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  h = (h ^ bits) * 0x100000001b3ull;
+}
+void Mix(size_t& h, Vec2 v) { Mix(h, v.x); Mix(h, v.y); }
+void Mix(size_t& h, Color c) { Mix(h, c.r); Mix(h, c.g); Mix(h, c.b); Mix(h, c.a); }
+}  // namespace
+
+size_t SpriteRecipe::Hash() const {
+  size_t h = 0xcbf29ce484222325ull;
+  Mix(h, size);
+  Mix(h, pixelsPerUnit);
+  Mix(h, pivot);
+  Mix(h, sliceBorder);
+  for (const ShapeLayer& l : layers) {
+    h = (h ^ static_cast<size_t>(l.shape.kind)) * 0x100000001b3ull;
+    Mix(h, l.shape.center);
+    Mix(h, l.shape.size);
+    Mix(h, l.shape.rotation);
+    Mix(h, l.fill);
+    h = (h ^ l.shape.points.size()) * 0x100000001b3ull;
+  }
+  return h;
 }
 
 namespace Shapes {

@@ -29,6 +29,7 @@ struct Shape {
   float rotation = 0;   // degrees counter-clockwise about center
   float arcDegrees = 360;    // Ring only: the part of the ring drawn, from the top clockwise
   std::vector<Vec2> points{};  // Polygon: corners around center
+  bool operator==(const Shape&) const = default;
 };
 
 struct ShapeLayer {
@@ -41,6 +42,7 @@ struct ShapeLayer {
   float outlinePixels = 0;
   Color outline = Color::Clear(); // fully transparent: a darker shade of the fill
   float highlight = 0;            // 0..1: soft light on the upper side
+  bool operator==(const ShapeLayer&) const = default;
 };
 
 struct SpriteRecipe {
@@ -77,6 +79,9 @@ struct SpriteRecipe {
 
   // Everything that affects the pixels, as text: equal keys give the same sprite.
   std::string Key() const;
+  // Equal recipes have equal keys; the hash is of the exact values, cheaper than the key.
+  bool operator==(const SpriteRecipe&) const = default;
+  size_t Hash() const;
 };
 
 // A layer of one plain colour, with no outline nor highlight: the marks and glyphs painted over

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
@@ -11,6 +13,16 @@
 
 namespace engine {
 namespace {
+
+// Widget trees are walked every frame and most components are not graphics: ask the type system
+// once per component class instead of once per component.
+Graphic* AsGraphic(Component* c) {
+  thread_local std::unordered_map<const std::type_info*, bool> isGraphic;
+  const std::type_info* type = &typeid(*c);
+  auto it = isGraphic.find(type);
+  if (it == isGraphic.end()) it = isGraphic.emplace(type, dynamic_cast<Graphic*>(c) != nullptr).first;
+  return it->second ? static_cast<Graphic*>(c) : nullptr;
+}
 
 void DrawTree(const GameObject& g, WidgetFrame frame, DrawList& list) {
   Button* button = g.GetComponent<Button>();
@@ -27,7 +39,7 @@ void DrawTree(const GameObject& g, WidgetFrame frame, DrawList& list) {
     if (button->isPressed()) frame.layout.origin.y -= button->pressDepth * frame.layout.scale.y;
   }
   for (const auto& c : g.components())
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->isActiveAndEnabled())
+    if (auto* graphic = AsGraphic(c.get()); graphic && graphic->isActiveAndEnabled())
       graphic->DrawWidget(frame, list);
   for (const auto& child : g.children()) {
     if (!child->activeSelf()) continue;
@@ -37,14 +49,18 @@ void DrawTree(const GameObject& g, WidgetFrame frame, DrawList& list) {
   }
 }
 
-void CollectTree(const GameObject& g, const WidgetLayout& layout, float k, float h,
-                 std::vector<Canvas::Target>& out) {
-  for (const auto& c : g.components())
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get());
-        graphic && graphic->raycastTarget && graphic->isActiveAndEnabled())
-      out.push_back({graphic, layout.ToScreen(k, h)});
-  for (const auto& child : g.children())
-    if (child->activeSelf()) CollectTree(*child, layout.Child(*child), k, h, out);
+// Raycast targets from the last drawn to the first, so the walk stops at the topmost hit.
+Graphic* TopmostTree(const GameObject& g, const WidgetLayout& layout, float k, float h, Vec2 p) {
+  const auto& children = g.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if ((*it)->activeSelf())
+      if (Graphic* hit = TopmostTree(**it, layout.Child(**it), k, h, p)) return hit;
+  const auto& comps = g.components();
+  for (auto it = comps.rbegin(); it != comps.rend(); ++it)
+    if (auto* graphic = AsGraphic(it->get());
+        graphic && graphic->raycastTarget && graphic->isActiveAndEnabled() && layout.ToScreen(k, h).Contains(p))
+      return graphic;
+  return nullptr;
 }
 
 }  // namespace
@@ -86,9 +102,9 @@ void Canvas::Draw(DrawList& list) {
   DrawTree(gameObject(), frame, list);
 }
 
-void Canvas::CollectTargets(std::vector<Target>& out) const {
-  CollectTree(gameObject(), WidgetLayout::ForCanvas(*this), scaleFactor(),
-              static_cast<float>(Screen::height()), out);
+Graphic* Canvas::TopmostTargetAt(Vec2 screenPoint) const {
+  return TopmostTree(gameObject(), WidgetLayout::ForCanvas(*this), scaleFactor(),
+                     static_cast<float>(Screen::height()), screenPoint);
 }
 
 }  // namespace engine

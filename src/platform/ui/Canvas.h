@@ -33,13 +33,8 @@ class Canvas : public Renderer {
 
   void Draw(DrawList& list) override;
 
-  // A widget hit testing can find: a raycast-target graphic with its rectangle.
-  struct Target {
-    Graphic* graphic;
-    ScreenRect rect;
-  };
-  // Raycast targets in draw order (the last is on top).
-  void CollectTargets(std::vector<Target>& out) const;
+  // The topmost raycast target containing a window pixel, or null.
+  Graphic* TopmostTargetAt(Vec2 screenPoint) const;
 
   // Every live canvas, in creation order.
   static const std::vector<Canvas*>& All();

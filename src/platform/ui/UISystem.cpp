@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -18,13 +19,8 @@ Graphic* UISystem::GraphicAt(Vec2 p) {
     if ((*it)->isActiveAndEnabled()) canvases.push_back(*it);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-  std::vector<Canvas::Target> targets;
-  for (Canvas* c : canvases) {
-    targets.clear();
-    c->CollectTargets(targets);
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-      if (it->rect.Contains(p)) return it->graphic;
-  }
+  for (Canvas* c : canvases)
+    if (Graphic* hit = c->TopmostTargetAt(p)) return hit;
   return nullptr;
 }
 
@@ -39,10 +35,29 @@ Button* UISystem::ButtonAt(Vec2 p) {
   return nullptr;
 }
 
+Button* UISystem::HoverTarget(Vec2 pointer) {
+  HoverInputs& now = scratch_;
+  now.pointer = pointer;
+  now.width = Screen::width();
+  now.height = Screen::height();
+  now.canvases.clear();
+  for (Canvas* c : Canvas::All()) {
+    const Transform& t = c->transform();
+    now.canvases.push_back({c, c->isActiveAndEnabled(), c->sortingOrder,
+                            std::max(t.worldVersion(), t.subtreeVersion())});
+  }
+  if (hoverKnown_ && now == hoverInputs_) return hoverAnswer_.get();
+  std::swap(hoverInputs_, now);
+  hoverKnown_ = true;
+  Button* over = ButtonAt(pointer);
+  hoverAnswer_ = over;
+  return over;
+}
+
 void UISystem::AfterLateUpdate(float) {
   const InputState& in = Input::state();
   const Vec2 p = in.pointerPosition();
-  Button* over = ButtonAt(p);
+  Button* over = HoverTarget(p);
 
   Button* hovered = hovered_.get();
   if (hovered && hovered != over) hovered->SetHovered(false);

@@ -1,7 +1,11 @@
 #pragma once
 // Feeds the pointer to the widgets once a frame (after LateUpdate, with this frame's input):
 // finds the topmost raycast target under the pointer, the button that owns it, and reports
-// hover, press, release and click to it.
+// hover, press, release and click to it. The hover test is redone only when the pointer moved,
+// the window changed size or a canvas's tree changed (moved, built, activated, enabled).
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -23,8 +27,27 @@ class UISystem final : public EngineSystem {
   static Button* ButtonAt(Vec2 screenPoint);
 
  private:
+  // What the hover test's answer depends on.
+  struct CanvasState {
+    const void* canvas;
+    bool active;
+    int sortingOrder;
+    uint64_t version;
+    bool operator==(const CanvasState&) const = default;
+  };
+  struct HoverInputs {
+    Vec2 pointer{};
+    int width = 0, height = 0;
+    std::vector<CanvasState> canvases;
+    bool operator==(const HoverInputs&) const = default;
+  };
+  Button* HoverTarget(Vec2 pointer);
+
   Ref<Button> pressed_;
   Ref<Button> hovered_;
+  HoverInputs hoverInputs_, scratch_;
+  bool hoverKnown_ = false;
+  Ref<Button> hoverAnswer_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -107,6 +109,36 @@ TEST(SynthesizedClips, EachClipPlaysThroughTheRecorderForItsLength) {
     }
     EXPECT_NEAR(frames / 60.0, clip->length(), 1.0 / 60 + 1e-6);
     EXPECT_EQ(audio->recorder()->calls().back().clip, name);
+  }
+}
+
+TEST(SynthesizedClips, ASilentRunSynthesisesNothingAndALaterPlayGetsTheSameSound) {
+  // The recorder plays every clip for its length without a single sample being made.
+  AudioClipLibrary library;
+  ASSERT_TRUE(library.LoadDirectory(AudioClipLibrary::DefaultFolder()));
+  Engine e;
+  e.AddSystem<AudioSystem>();
+  auto* src = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  for (const std::string& name : library.names()) {
+    src->PlayOneShot(library.Get(name));
+    e.RunFrames(2);
+    EXPECT_FALSE(library.Get(name)->made()) << name;
+  }
+  for (std::string name : {"metal_crunch_1", "music_game"}) {
+    SCOPED_TRACE(name);
+    AudioClipPtr lazy = library.Get(name);
+    ASSERT_TRUE(lazy);
+    std::ifstream in(AudioClipLibrary::DefaultFolder() + "/" + name + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto recipe = SoundRecipe::Parse(text.str(), name, &error);
+    ASSERT_TRUE(recipe) << error;
+    AudioClipPtr eager = SoundSynthesizer::Synthesize(*recipe);
+    EXPECT_EQ(lazy->sampleCount(), eager->sampleCount());
+    EXPECT_EQ(lazy->samples(), eager->samples());
+    EXPECT_FLOAT_EQ(lazy->peak(), eager->peak());
+    EXPECT_TRUE(lazy->made());
   }
 }
 

@@ -87,6 +87,31 @@ TEST_F(TransformTest, WorldVersionMovesWithTheObjectAndItsAncestors) {
   v = t.worldVersion();
   seat->SetParent(still, false);
   EXPECT_GT(t.worldVersion(), v);
+
+  // Every descendant at once, and one made later under a moved parent starts where it stands.
+  engine::GameObject* buckle = engine::GameObject::Create("Buckle", seat);
+  EXPECT_EQ(buckle->transform().worldVersion(), t.worldVersion());
+  v = buckle->transform().worldVersion();
+  still->transform().Translate({1, 0});
+  EXPECT_GT(buckle->transform().worldVersion(), v);
+  EXPECT_EQ(buckle->transform().worldVersion(), still->transform().worldVersion());
+}
+
+TEST_F(TransformTest, SubtreeVersionRisesWithAnyChangeBelow) {
+  engine::GameObject* buckle = engine::GameObject::Create("Buckle", seat);
+  const engine::Transform& top = cart->transform();
+  uint64_t v = top.subtreeVersion();
+  buckle->transform().Rotate(10);
+  EXPECT_GT(top.subtreeVersion(), v);
+  v = top.subtreeVersion();
+  buckle->SetActive(false);
+  EXPECT_GT(top.subtreeVersion(), v);
+  v = top.subtreeVersion();
+  engine::GameObject::Create("Strap", buckle);
+  EXPECT_GT(top.subtreeVersion(), v);
+  v = top.subtreeVersion();
+  cart->transform().Translate({0, 1});
+  EXPECT_GT(top.subtreeVersion(), v);
 }
 
 }  // namespace

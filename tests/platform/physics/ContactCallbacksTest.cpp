@@ -1,5 +1,8 @@
 // Collision and trigger callbacks: what they report, to whom, and how often.
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -49,6 +52,45 @@ TEST_F(ContactCallbacks, FallingBoxEntersStaysAndExitsOnceWithImpactData) {
   EXPECT_GT(hit.relativeVelocity.y, 0);  // the ground comes up at the falling box
   EXPECT_NEAR(groundLog->firstEnter.relativeVelocity.y, -hit.relativeVelocity.y, 1e-4f);
   EXPECT_NEAR(groundLog->firstEnter.GetContact(0).normal.y, -1.0f, 1e-3f);
+}
+
+// Remembers where each stay touched it, step by step.
+struct StayPoints : Component {
+  std::vector<std::pair<std::string, Vec2>> last;  // other object and its first contact point
+  int steps = 0;
+  void FixedUpdate() override {
+    last.clear();
+    ++steps;
+  }
+  void OnCollisionStay2D(const Collision2D& c) override {
+    if (c.contactCount() > 0) last.push_back({c.gameObject->name(), c.GetContact(0).point});
+  }
+};
+
+TEST_F(ContactCallbacks, AFloorUnderManyBoxesReportsEachStayWithItsOwnPoints) {
+  GameObject* ground = Ground();
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 12; ++i) {
+    boxes.push_back(Box({-11.0f + 2.0f * static_cast<float>(i), 0.5f}, {1, 1}, 1, "Box" + std::to_string(i)));
+    boxes.back()->GetComponent<Rigidbody2D>()->setSleepingAllowed(false);
+  }
+  auto* seventh = boxes[7]->AddComponent<StayPoints>();
+  Steps(20);
+  ASSERT_EQ(seventh->last.size(), 1u);
+  EXPECT_EQ(seventh->last[0].first, "Ground");
+  EXPECT_NEAR(seventh->last[0].second.x, boxes[7]->transform().position().x, 0.55f);
+  EXPECT_NEAR(seventh->last[0].second.y, 0.0f, 0.05f);
+
+  // A listener that comes late hears every pair from its next step on, each at its own box.
+  auto* floor = ground->AddComponent<StayPoints>();
+  Steps(2);
+  ASSERT_EQ(floor->last.size(), boxes.size());
+  for (const auto& [name, point] : floor->last) {
+    GameObject* box = GameObject::Find(name);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(point.x, box->transform().position().x, 0.55f) << name;
+  }
+  EXPECT_EQ(seventh->last.size(), 1u);
 }
 
 TEST_F(ContactCallbacks, TriggerReportsEnterStayOnEveryStepAndExit) {

@@ -74,4 +74,39 @@ TEST(SpriteRecipe, PolygonCoversItsInsideOnly) {
   EXPECT_EQ(PixelAt(*s, 0.9f, 0.2f).a, 0);
 }
 
+TEST(SpriteRecipe, PolygonLayersAreDrawnWholeToTheirCorners) {
+  // A basket with slanted sides over a plain base, its corners at the sprite's edges: the layer's
+  // default rounding (none) must not clip it.
+  ShapeLayer basket = FlatLayer(Shape{.kind = ShapeKind::Polygon, .points = {{-1, 0.5f}, {1, 0.5f}, {0.6f, -0.5f}, {-0.6f, -0.5f}}},
+                                Color::Hex(0xFF0000));
+  auto s = Sprite::Create(SpriteRecipe::Flat(Shape{.size = {2, 1}}, {2, 1}, Color::Clear()).Add(basket));
+  EXPECT_GT(PixelAt(*s, 0.02f, 0.04f).a, 200);  // the upper corners, where the sides slant out
+  EXPECT_GT(PixelAt(*s, 0.98f, 0.04f).a, 200);
+  EXPECT_GT(PixelAt(*s, 0.22f, 0.95f).a, 200);  // the lower corners
+  EXPECT_EQ(PixelAt(*s, 0.05f, 0.95f).a, 0);    // outside the slanted side
+}
+
+TEST(SpriteRecipe, TurnedLayersAreDrawnToTheirEnds) {
+  // A long thin plank turned 45 degrees: scanned over its own turned box, its ends stay whole.
+  ShapeLayer plank = FlatLayer(Shape{.size = {3.6f, 0.2f}, .radius = 0, .rotation = 45}, Color::White());
+  auto s = Sprite::Create(SpriteRecipe::Flat(Shape{.size = {3, 3}}, {3, 3}, Color::Clear()).Add(plank));
+  const float end = 0.5f + 1.7f / 3 * 0.7071f;  // 1.7 units along the plank, as a share of the side
+  EXPECT_EQ(PixelAt(*s, end, 1 - end).a, 255);  // upper right end
+  EXPECT_EQ(PixelAt(*s, 1 - end, end).a, 255);  // lower left end
+  EXPECT_EQ(PixelAt(*s, 0.8f, 0.8f).a, 0);      // beside it
+}
+
+TEST(SpriteRecipe, PixelsArePaintedWhenFirstAskedFor) {
+  auto s = Sprite::Create(SpriteRecipe::Box({0.77f, 0.5f}, Color::Hex(0x336699)));
+  EXPECT_FALSE(s->painted());
+  EXPECT_EQ(s->pixelWidth(), 79);  // the size is known before painting
+  EXPECT_EQ(s->pixels().size(), static_cast<size_t>(s->pixelWidth() * s->pixelHeight() * 4));
+  EXPECT_TRUE(s->painted());
+  auto t = Sprite::Create(SpriteRecipe::Box({0.78f, 0.5f}, Color::Hex(0x336699)));
+  auto u = Sprite::Create(SpriteRecipe::Box({0.79f, 0.5f}, Color::Hex(0x336699)));
+  Sprite::PaintAll({t.get(), u.get(), t.get(), nullptr});
+  EXPECT_TRUE(t->painted() && u->painted());
+  EXPECT_EQ(PixelAt(*t, 0.5f, 0.5f).a, 255);
+}
+
 }  // namespace

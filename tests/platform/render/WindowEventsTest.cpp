@@ -66,6 +66,28 @@ TEST_F(WindowEvents, MouseAndTouchBothDriveThePointer) {
   EXPECT_TRUE(Input::pointerUp());
 }
 
+TEST_F(WindowEvents, WheelTurnsAddUpForOneFrameWhicheverWayTheSystemScrolls) {
+  ASSERT_TRUE(render->ok());
+  auto wheel = [this](int x, int y, Uint32 direction) {
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEWHEEL;
+    ev.wheel.x = x;
+    ev.wheel.y = y;
+    ev.wheel.direction = direction;
+    Push(ev);
+  };
+  wheel(0, -1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(1, -2, SDL_MOUSEWHEEL_NORMAL);
+  e.RunFrame();
+  EXPECT_EQ(Input::wheel(), Vec2(1, -3));
+  e.RunFrame();
+  EXPECT_EQ(Input::wheel(), Vec2(0, 0)) << "a turn counts in its own frame only";
+  // A system that scrolls "naturally" reports turns flipped; they are turned back.
+  wheel(0, 2, SDL_MOUSEWHEEL_FLIPPED);
+  e.RunFrame();
+  EXPECT_EQ(Input::wheel(), Vec2(0, -2));
+}
+
 TEST_F(WindowEvents, KeysArriveByPositionAndClosingQuits) {
   ASSERT_TRUE(render->ok());
   SDL_Event key{};

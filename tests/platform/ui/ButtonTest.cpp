@@ -101,6 +101,30 @@ TEST_F(ButtonTest, HoverTintsOnlyWhileThePointerIsOver) {
   EXPECT_FALSE(b.button->isHovered());
 }
 
+TEST_F(ButtonTest, HoverFollowsTheWidgetsUnderAStillPointer) {
+  // The pointer stays put; what lies under it changes: covered, uncovered, moved away, back,
+  // disabled.
+  Input::state().QueuePointerMove(centre());
+  s.e.RunFrame();
+  ASSERT_TRUE(b.button->isHovered());
+  GameObject* cover = s.Widget("Cover", {0.5f, 0.5f}, {0, 0}, {400, 400});
+  cover->AddComponent<Image>();
+  s.e.RunFrame();
+  EXPECT_FALSE(b.button->isHovered());
+  cover->SetActive(false);
+  s.e.RunFrame();
+  EXPECT_TRUE(b.button->isHovered());
+  b.object->transform().setLocalPosition({600, 0, 0});
+  s.e.RunFrame();
+  EXPECT_FALSE(b.button->isHovered());
+  b.object->transform().setLocalPosition({0, 0, 0});
+  s.e.RunFrame();
+  EXPECT_TRUE(b.button->isHovered());
+  b.object->GetComponent<Image>()->setEnabled(false);
+  s.e.RunFrame();
+  EXPECT_FALSE(b.button->isHovered());
+}
+
 TEST_F(ButtonTest, TopmostWidgetTakesTheHitAndChildrenPressTheirButton) {
   // A label on the button passes the press to it; a panel drawn over it blocks it.
   GameObject* label = s.Widget("Label", {0.5f, 0.5f}, {0, 0}, {200, 80}, b.object);
