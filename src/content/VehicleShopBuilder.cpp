@@ -31,7 +31,6 @@ using engine::Ease;
 using engine::GameObject;
 using engine::Vec2;
 
-const Color kInk = Color::Hex(0x2A2D35);
 
 using flowui::Stretched;
 using flowui::Widget;

@@ -34,7 +34,7 @@ struct StoreFile {
     Remove();
   }
   void Remove() const {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", ".lock"}) fs::remove(path + suffix);
   }
 };
 

@@ -36,6 +36,10 @@ void NullAudioBackend::BeginFrame(int64_t frame, double now) {
 }
 
 void NullAudioBackend::Record(AudioOp op, int channel, const std::string& clip, float value, bool loop) {
+  if (calls_.size() >= 2 * kKeptCalls) {  // dropped in halves, so each call costs O(1) on average
+    calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
+    dropped_ += static_cast<int64_t>(kKeptCalls);
+  }
   auto it = channels_.find(channel);
   calls_.push_back({frame_, op, channel, it != channels_.end() ? it->second.label : std::string(), clip,
                     value, loop});

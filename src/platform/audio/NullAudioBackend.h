@@ -1,7 +1,8 @@
 #pragma once
 // The silent output: used headless, in tests, and whenever no sound device opens. It records
-// every call with its frame, and plays each clip for exactly its length on the engine's clock,
-// so "is this channel still busy?" has the same answer it would have with a real device.
+// the calls with their frame (the last kKeptCalls at least: a long run without a sound device
+// must not grow), and plays each clip for exactly its length on the engine's clock, so "is this
+// channel still busy?" has the same answer it would have with a real device.
 #include <limits>
 #include <map>
 #include <string>
@@ -38,7 +39,11 @@ class NullAudioBackend final : public AudioBackend {
   void SetLoop(int channel, bool loop) override;
   bool IsPlaying(int channel) const override;
 
+  static constexpr size_t kKeptCalls = 512;
+  // The recent calls, oldest first: every call since the last ClearCalls while there were fewer
+  // than kKeptCalls, else at least the last kKeptCalls.
   const std::vector<AudioCall>& calls() const { return calls_; }
+  int64_t droppedCalls() const { return dropped_; }
   // The calls of one kind, in order.
   std::vector<AudioCall> CallsOf(AudioOp op) const;
   void ClearCalls() { calls_.clear(); }
@@ -61,6 +66,7 @@ class NullAudioBackend final : public AudioBackend {
 
   std::map<int, Channel> channels_;
   std::vector<AudioCall> calls_;
+  int64_t dropped_ = 0;
   int64_t frame_ = 0;
   double now_ = 0;
 };

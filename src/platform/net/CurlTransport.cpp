@@ -84,6 +84,8 @@ struct CurlTransport::Impl {
       curl_multi_remove_handle(multi, t->easy);
       curl_easy_cleanup(t->easy);
     }
+    // Handed over but never picked up by the worker: theirs too.
+    for (auto& t : queued) curl_easy_cleanup(t->easy);
     curl_multi_cleanup(multi);
   }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/Debug.h"
 #include "platform/prefs/StoreLock.h"
@@ -79,6 +80,22 @@ std::string MoveAside(const std::string& path, std::string* why) {
   return aside;
 }
 
+// The bytes of a file of a size worth keeping in memory ("" otherwise).
+std::string Snapshot(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec || size == 0 || size > (64u << 20)) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
+}
+
+void Restore(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -134,20 +151,28 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
     return shown;
   }
 
-  std::unique_ptr<PreferenceStore> store(new PreferenceStore);
-  store->path_ = path;
   std::string why;
   int code = SQLITE_OK;
-  if (store->Load(&why, &code, Mode::Write)) {
-    store->lock_ = std::move(lock);
-    return store;
+  // The file is read through before anything writes to it, so one that fails as a database is
+  // put aside exactly as it was (opening for writing already changes its header).
+  bool notADatabase = existed && (!fs::is_regular_file(path, ec) || !ReadsAsStore(path, &why, &code));
+  // What the writing open finds wrong it finds after touching the header: the bytes as found are
+  // kept, so what is put aside is the file as it was all the same.
+  std::string original;
+  if (!notADatabase) {
+    if (existed) original = Snapshot(path);
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore);
+    store->path_ = path;
+    if (store->Load(&why, &code, Mode::Write)) {
+      store->lock_ = std::move(lock);
+      return store;
+    }
+    store->Close();
+    notADatabase = FailsAsDatabase(code);
   }
-  store->Close();
 
   // Only a file that fails as a database is moved aside; one that merely cannot be written (a
   // read-only file, a full disk) is read as it is and left where it is.
-  const bool notADatabase = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == kForeignSchema ||
-                            (existed && !fs::is_regular_file(path, ec));
   if (existed && !notADatabase) {
     auto shown = OpenReadOnly(path, true);
     if (shown->persistent())
@@ -160,6 +185,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
   if (existed) {
     std::string moveError;
     std::string aside = MoveAside(path, &moveError);
+    if (!aside.empty() && !original.empty()) Restore(aside, original);
     if (aside.empty()) {
       Debug::Warn("Saved progress at " + path + " could not be read (" + why + ") nor moved aside (" +
                  moveError + "); the game goes on without saving progress.");
@@ -186,6 +212,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
   return InMemory();
 }
 
+bool PreferenceStore::FailsAsDatabase(int code) {
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == kForeignSchema;
+}
+
+bool PreferenceStore::ReadsAsStore(const std::string& path, std::string* why, int* code) {
+  PreferenceStore reader;
+  reader.path_ = path;
+  if (reader.Load(why, code, Mode::Read)) return true;
+  return !FailsAsDatabase(*code);  // cannot say (a log to replay, say): the writing open decides
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::string& path, bool existed) {
   if (!existed) return InMemory();
   std::unique_ptr<PreferenceStore> store(new PreferenceStore);
@@ -195,8 +232,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::string
   int code = SQLITE_OK;
   if (store->Load(&why, &code, Mode::Read)) return store;
   store->Close();
-  if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT && code != kForeignSchema &&
-      store->Load(&why, &code, Mode::ReadImmutable))
+  if (!FailsAsDatabase(code) && store->Load(&why, &code, Mode::ReadImmutable))
     return store;
   store->Close();
   Debug::Log("prefs: " + path + " cannot be read either (" + why + ")");
@@ -232,7 +268,7 @@ std::string ColumnText(sqlite3_stmt* st, int col) {
 // belongs to another program, and writing into it would fail or do what that program wants.
 bool ForeignSchema(sqlite3* db, std::string* why) {
   int code = SQLITE_OK;
-  std::string type = PragmaText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", &code);
+  std::string type = PragmaText(db, "SELECT lower(type) FROM sqlite_master WHERE lower(name) = 'prefs'", &code);
   if (code != SQLITE_OK || type.empty()) return false;  // the caller's next statement reports a fault
   if (type != "table") {
     *why = "not a preference file: prefs is a " + type;
@@ -257,7 +293,7 @@ bool ForeignSchema(sqlite3* db, std::string* why) {
     *why = "not a preference file: its prefs table has other columns";
     return true;
   }
-  if (PragmaText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'prefs'", &code) !=
+  if (PragmaText(db, "SELECT count(*) FROM sqlite_master WHERE lower(type) = 'trigger' AND lower(tbl_name) = 'prefs'", &code) !=
       "0") {
     *why = "not a preference file: its prefs table has triggers";
     return true;
@@ -271,7 +307,7 @@ bool ForeignSchema(sqlite3* db, std::string* why) {
 // would refuse every save.
 int PreferenceStore::ProbeWrite(std::string* why) {
   int code = SQLITE_OK;
-  if (PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", &code) != "1") return code;
+  if (PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE lower(name) = 'prefs'", &code) != "1") return code;
   const char* probe =
       "SAVEPOINT probe;"
       "INSERT INTO prefs (key, int_value, string_value) VALUES (' probe', 1, NULL) ON CONFLICT (key) DO UPDATE SET"
@@ -305,7 +341,8 @@ bool PreferenceStore::Load(std::string* why, int* code, Mode mode) {
   // Until the file has proved good, closing must not fold the log into it or delete the log.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // Opening is lazy: the first read finds out whether this is a database at all.
-  std::string check = PragmaText(db_, "PRAGMA quick_check", code);
+  // The full check: a quick one misses rows that their index lost, which the first write finds.
+  std::string check = PragmaText(db_, "PRAGMA integrity_check(1)", code);
   if (*code != SQLITE_OK) {
     *why = sqlite3_errmsg(db_);
     return false;
@@ -340,7 +377,7 @@ bool PreferenceStore::Load(std::string* why, int* code, Mode mode) {
       *code = sqlite3_errcode(db_);
       return false;
     }
-  } else if (PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", code) == "0") {
+  } else if (PragmaText(db_, "SELECT count(*) FROM sqlite_master WHERE lower(name) = 'prefs'", code) == "0") {
     return *code == SQLITE_OK;  // a file this store never wrote to: nothing saved yet
   }
 

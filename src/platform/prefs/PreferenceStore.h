@@ -84,6 +84,9 @@ class PreferenceStore {
   enum class Mode { Write, Read, ReadImmutable };
   PreferenceStore() = default;
   static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::string& path, bool existed);
+  static bool FailsAsDatabase(int code);
+  // False only when the file, read without writing, fails as a database (why and code say how).
+  static bool ReadsAsStore(const std::string& path, std::string* why, int* code);
   bool Load(std::string* why, int* code, Mode mode);
   int ProbeWrite(std::string* why);
   void Close();

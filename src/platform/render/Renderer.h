@@ -26,9 +26,12 @@ class Renderer : public Component {
 
   // Every live renderer in creation order (holes of destroyed ones are skipped).
   template <class Fn> static void ForEach(Fn&& fn);
+  // Slots in the registry, live and destroyed ones not yet compacted away (for soak checks).
+  static size_t RegisteredSlots() { return Registry().size(); }
 
  private:
   static std::vector<Renderer*>& Registry();
+  static int& Iterating();
   static void Compact();
   size_t slot_ = 0;
 };
@@ -37,8 +40,10 @@ template <class Fn>
 void Renderer::ForEach(Fn&& fn) {
   Compact();
   auto& all = Registry();
+  ++Iterating();  // no compaction while the loop runs: it would move the renderers under it
   for (size_t i = 0; i < all.size(); ++i)  // a Draw may create renderers; index, not iterator
     if (all[i]) fn(*all[i]);
+  --Iterating();
 }
 
 }  // namespace engine

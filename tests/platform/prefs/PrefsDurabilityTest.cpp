@@ -177,6 +177,14 @@ TEST(PrefsDurability, ADamagedFileIsMovedAsideWithOneClearLine) {
          Sql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER CHECK (int_value < 0),"
                 " string_value TEXT)");
        }},
+      {"rows damaged past what the quick check sees (found by fuzzing)",
+       [](const std::string& f) {
+         fs::copy_file("tests/fuzz/corpus/store_open/rows-damaged-past-the-quick-check", f);
+       }},
+      {"a trigger whose type is spelt in capitals (found by fuzzing)",
+       [](const std::string& f) {
+         fs::copy_file("tests/fuzz/corpus/store_open/trigger-type-in-other-letters", f);
+       }},
       {"a folder where the file should be",
        [](const std::string& f) { fs::create_directories(fs::path(f) / "inside"); }},
   };
