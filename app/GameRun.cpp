@@ -5,6 +5,7 @@
 
 #include "SceneCatalog.h"
 #include "StartChecks.h"
+#include "ReplayCommands.h"
 #include "content/AutoPlayer.h"
 #include "content/GameApp.h"
 #include "content/VehiclePicker.h"
@@ -132,6 +133,7 @@ int GameRun::PlayAutoplay() {
     if (!played) status = 1;
     std::printf("%s\n", result.ToJson().c_str());
     std::fflush(stdout);
+    if (result.scored && !SaveRecordedGame(*engine_, o.record, g, o.games)) status = 1;
   }
   if (o.screenshot() && render_) {
     if (!render_->timedScreenshotTaken()) {

@@ -34,6 +34,7 @@ struct Options {
   double ratio = 1.0;
   int games = 1;
   std::optional<double> ejectAt;
+  std::string record;  // each scored game's replay goes here (ReplayCommands)
 
   bool screenshot() const { return !screenshotPath.empty(); }
   // Headless runs need one of these to stop; a mode that ends by itself joins the list.

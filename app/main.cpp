@@ -8,13 +8,20 @@
 #include "GameLog.h"
 #include "GameRun.h"
 #include "Options.h"
+#include "ReplayCommands.h"
 #include "StartChecks.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Wobblix: launch a crash-test dummy down a course and watch it break.", "wobblix"};
   shell::Options options;
   shell::CommandLine::AddOptions(app, options);
+  shell::ReplayOptions replay;
+  replay.Add(app, options.record);
   if (auto status = shell::CommandLine::Parse(app, argc, argv)) return *status;
+  if (replay.standalone()) {
+    shell::GameLog::Open(options.verbose);
+    return replay.Run(options.headless);
+  }
   if (auto status = shell::CommandLine::Check(options)) return *status;
   if (auto status = shell::StartChecks::Run(options)) return *status;
 

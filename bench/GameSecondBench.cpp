@@ -50,11 +50,12 @@ struct GameRun {
   std::unique_ptr<engine::Engine> engine;
   std::vector<engine::Rigidbody2D*> crowd;
 
-  explicit GameRun(int crowdSize = 0) {
+  explicit GameRun(int crowdSize = 0, bool recording = false) {
     engine::Debug::SetQuiet(true);
     engine::Prefs::OpenInMemory();
     game::AppConfig config;
     config.drawing = false;
+    config.recordReplays = recording;
     engine = game::GameApp::CreateEngine(config);
     game::GameApp::OpenMain(*engine, kMap);
     for (int i = 0; i < crowdSize; ++i) {
@@ -91,8 +92,8 @@ struct GameRun {
 // (valgrind --tool=callgrind --toggle-collect='*TimedFrames*').
 [[gnu::noinline]] void TimedFrames(engine::Engine& engine) { engine.RunFrames(kFramesPerSecond); }
 
-void RunGameSecond(benchmark::State& state, int crowdSize) {
-  GameRun run(crowdSize);
+void RunGameSecond(benchmark::State& state, int crowdSize, bool recording = false) {
+  GameRun run(crowdSize, recording);
   for (auto _ : state) {
     state.PauseTiming();
     run.Launch();
@@ -106,6 +107,10 @@ void RunGameSecond(benchmark::State& state, int crowdSize) {
 
 void BM_GameSecond_Engine(benchmark::State& state) { RunGameSecond(state, 0); }
 BENCHMARK(BM_GameSecond_Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
+
+// The same second with the replay recorder on (inputs, hashes and the state stream).
+void BM_GameSecond_EngineRecording(benchmark::State& state) { RunGameSecond(state, 0, true); }
+BENCHMARK(BM_GameSecond_EngineRecording)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
 
 void BM_GameSecondCrowded_Engine(benchmark::State& state) { RunGameSecond(state, kCrowd); }
 BENCHMARK(BM_GameSecondCrowded_Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);

@@ -331,9 +331,9 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
       out.coinBalance = CoinManager::coin;
       RunSeconds(lingerSeconds);  // a look at the doubled coins
     }
-    engine::GameObject* again = Widget("Results/Card/Again");
-    if (!again || !engine::TapWidget(engine_, *again)) engine::Debug::Log("autoplay: could not press Again");
-    WatchAdvertisement();  // every fifth Again shows an interstitial
+    engine::GameObject* again = tapAgain ? Widget("Results/Card/Again") : nullptr;
+    if (tapAgain && (!again || !engine::TapWidget(engine_, *again))) engine::Debug::Log("autoplay: could not press Again");
+    if (tapAgain) WatchAdvertisement();  // every fifth Again shows an interstitial
   }
   out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   return ended;

@@ -81,6 +81,8 @@ class AutoPlayer {
   // after the launch at which the eject button is pressed.
   std::string vehicle;
   float ejectAt = -1;
+  // After a scored game: tap Again (false: leave the results panel up).
+  bool tapAgain = true;
 
  private:
   bool WaitForLaunchScreen();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/GameContent.h"
+#include "content/ReplaySupport.h"
 #include "launch/BadLogic.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -12,6 +13,7 @@
 #include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/replay/ReplayRecorder.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/Services.h"
 #include "platform/services/WidgetAdCardView.h"
@@ -19,11 +21,11 @@
 
 namespace game {
 
-std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
-  std::unique_ptr<engine::Clock> clock;
-  if (config.realClock)
+std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config,
+                                                      std::unique_ptr<engine::Clock> clock) {
+  if (!clock && config.realClock)
     clock = std::make_unique<engine::RealClock>();
-  else
+  else if (!clock)
     clock = std::make_unique<engine::SimulatedClock>(config.frameRate);
   auto eng = std::make_unique<engine::Engine>(std::move(clock));
 
@@ -62,6 +64,9 @@ std::unique_ptr<engine::Engine> GameApp::CreateEngine(const AppConfig& config) {
     if (config.localAds)
       services.Set(std::make_unique<engine::LocalAdService>(settings.ads, std::make_unique<engine::WidgetAdCardView>()));
   }
+  // Every game scene is recorded from its start, for the replay button and the kept replays.
+  if (config.recordReplays)
+    eng->AddSystem<engine::ReplayRecorder>(*eng)->Arm(GameContent::kMainScene, ReplaySupport::BuildIdentity());
   GameContent::Register(*eng);
   return eng;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Clock;
 class Engine;
 }
 
@@ -27,13 +28,17 @@ struct AppConfig {
   // With the stand-ins: the local advertising all the same, its card drawn over the game and
   // counting down on the engine's clock (autoplay watching rewarded advertisements).
   bool localAds = false;
+  // The game scene is recorded for replays (off only to measure what recording costs).
+  bool recordReplays = true;
 };
 
 class GameApp {
  public:
   // The engine with its systems and the game's content. Null (with one line on standard
   // error) when the window cannot be opened.
-  static std::unique_ptr<engine::Engine> CreateEngine(const AppConfig& config);
+  // A given clock replaces the configured one (a replay's recorded frames).
+  static std::unique_ptr<engine::Engine> CreateEngine(const AppConfig& config,
+                                                      std::unique_ptr<engine::Clock> clock = nullptr);
   // Sets the map and loads "Main" at once.
   static void OpenMain(engine::Engine& engine, int map);
 };

@@ -36,6 +36,7 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "content/GameReplayWatch.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -193,6 +194,7 @@ void MainScene::Build(engine::Scene&) {
   BuildSound(*GameObject::Create("SoundScript", managers));
   auto* fix = GameObject::Create("FixSystem", managers)->AddComponent<FixSystem>();
   BuildFirework(*cameraObject, *fix);
+  auto* replayWatch = GameObject::Create("GameReplayWatch", managers)->AddComponent<GameReplayWatch>();
 
   // The saved counters and the game service, kept across scenes, and the advertising wrapper.
   LongLivedManagers::Add();
@@ -206,6 +208,7 @@ void MainScene::Build(engine::Scene&) {
   // results and pause veils cover them.
   MapPreviewParts preview = MapPreviewBuilder::Build(*cameraObject, *camera, follow, *hud.canvas, GameMaps::Templates());
   ResultsPanelParts results = ResultsPanelBuilder::Build(hud.canvas, gui);
+  GameReplayWatch::AddReplayButton(*hud.canvas->FindChild("Results/Card"), *replayWatch);
   PausePanelParts pause = PausePanelBuilder::Build(hud.canvas, gui);
   MissionBannerParts mission = MissionBannerBuilder::Build(hud.canvas);
   ads->m_RewardedAds = results.doubleCoins;

@@ -8,6 +8,7 @@ namespace game::mapart {
 using engine::Color;
 using engine::FlatLayer;
 using engine::Shape;
+using engine::ShapeLayer;
 using engine::ShapeKind;
 using engine::Sprite;
 using engine::SpriteRecipe;
@@ -32,9 +33,12 @@ SpriteRef FarBody(const std::string& kind, Color color, float diameter) {
     SpriteRecipe r;
     r.size = {d * 2.0f, d};
     r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {d, d}}, color));
-    r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .size = {d * 1.9f, d * 1.9f}, .radius = d * 0.08f, .rotation = 0,
-                          .arcDegrees = 360},
-                    engine::Lighter(color, 0.35f).WithAlpha(0.8f)));
+    // The ring seen nearly edge on: a tilted flat ellipse drawn as its outline alone.
+    ShapeLayer ring = FlatLayer(Shape{.kind = ShapeKind::Ellipse, .size = {d * 1.9f, d * 0.42f}, .rotation = 12},
+                                Color::Clear());
+    ring.outline = engine::Lighter(color, 0.35f).WithAlpha(0.8f);
+    ring.outlinePixels = 3;
+    r.Add(ring);
     r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {-d * 0.15f, d * 0.18f}, .size = {d * 0.3f, d * 0.2f}},
                     engine::Lighter(color, 0.15f)));
     return Sprite::Create(r.Resolution(48).Named("far planet"));

@@ -9,6 +9,7 @@
 #include "hazards/AnimationPadding1.h"
 #include "hazards/AnimationPadding2.h"
 #include "hazards/AnimationPadding3.h"
+#include "hazards/LooseBody.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -134,6 +135,7 @@ void BuildLoose(GameObject& root, const MapLooseBody& b, int ground) {
     shape = box;
   }
   shape->setFriction(0.6f);
+  piece->AddComponent<LooseBody>();
   piece->AddComponent<engine::SpriteRenderer>(b.barrel ? mapart::Barrel(b.size.x, b.material)
                                                        : art::Block(b.size, b.material),
                                               kBlockOrder + 1);

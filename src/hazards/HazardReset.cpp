@@ -3,6 +3,7 @@
 #include "hazards/ArrowManager.h"
 #include "hazards/EffectTNT.h"
 #include "hazards/HazardDice.h"
+#include "hazards/LooseBody.h"
 #include "hazards/MeteorScript.h"
 #include "hazards/TNTScript.h"
 #include "launch/PlayerControlManager.h"
@@ -22,6 +23,7 @@ void HazardReset::ResetAll() {
   if (ArrowManager::Instance) ArrowManager::Instance->RessetArrow();
   for (EffectTNT* blast : engine::FindObjectsOfType<EffectTNT>()) blast->StopShoving();
   TNTScript::ResetAll();
+  LooseBody::ResetAll();
 }
 
 }  // namespace game

@@ -47,6 +47,7 @@ void AudioSource::Play() {
   if (!Attach()) return;
   PushSettings();
   system_->backend().Play(channel_, clip, loop);
+  if (system_->onPlayed && !mute) system_->onPlayed(*clip, channel_, volume);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
@@ -61,6 +62,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   if (!Attach()) return;
   PushSettings();
   system_->backend().PlayOneShot(channel_, oneShot, std::max(0.0f, volumeScale));
+  if (system_->onPlayed && !mute) system_->onPlayed(*oneShot, channel_, volume * std::max(0.0f, volumeScale));
 }
 
 void AudioSource::Stop() {

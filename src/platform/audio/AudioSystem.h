@@ -3,6 +3,7 @@
 // AudioSource a channel, and at the end of every frame passes volume, mute and loop changes on.
 // The app adds it with the device: engine.AddSystem<AudioSystem>(AudioSystem::OpenDevice()).
 // A source that finds no audio system adds a silent one.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class AudioSystem final : public EngineSystem {
   NullAudioBackend* recorder() const { return recorder_; }
   // Clips by name (content builders load the game's recipes here at start-up).
   AudioClipLibrary& clips() { return clips_; }
+
+  // Told of every clip a source starts (not muted ones): clip, channel, volume (replays).
+  std::function<void(const AudioClip&, int, float)> onPlayed;
 
   int order() const override { return 900; }
   void BeginFrame() override;

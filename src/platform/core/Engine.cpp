@@ -83,6 +83,7 @@ void Engine::CallSystems(Hook hook) {
 void Engine::RunFrame() {
   if (stats_) stats_->FrameBegin();
   double raw = std::max(0.0, clock_->NextFrameDelta());
+  if (onFrameDelta) onFrameDelta(raw);
   time_.unscaledDeltaTime = static_cast<float>(raw);
   time_.unscaledTime += raw;
   ++time_.frameCount;
@@ -353,6 +354,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     return;
   }
   UnloadActiveScene();
+  for (auto& s : systems_) s->SceneBuilding(name);
   activeScene_ = std::make_unique<Scene>(name);
   ++buildDepth_;
   it->second(*activeScene_);

@@ -9,6 +9,7 @@
 // destroys; a pending scene load.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ class Engine {
   TimeState& time() { return time_; }
   InputState& input() { return input_; }
   Clock& clock() { return *clock_; }
+  // Called with every frame's clock step as the frame takes it (replay recording).
+  std::function<void(double)> onFrameDelta;
 
   template <class T, class... Args> T* AddSystem(Args&&... args);
   template <class T> T* GetSystem() const;

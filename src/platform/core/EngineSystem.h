@@ -3,6 +3,8 @@
 // engine calls each hook on every system, in ascending order(), at its place in the frame:
 // BeginFrame (poll devices, before input is applied) - FixedStep after each FixedUpdate -
 // AfterLateUpdate (animators, particles, camera follow) - Render - EndFrame.
+#include <string>
+
 namespace engine {
 
 class Scene;
@@ -18,6 +20,8 @@ class EngineSystem {
   virtual void EndFrame() {}
   virtual void SceneUnloading(Scene&) {}
   virtual void SceneLoaded(Scene&) {}
+  // The old scene is gone and the named one is about to be built.
+  virtual void SceneBuilding(const std::string& /*name*/) {}
 };
 
 }  // namespace engine

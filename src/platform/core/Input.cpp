@@ -24,6 +24,7 @@ void InputState::ApplyQueued() {
   pointerDown_ = pointerUp_ = false;
   wheel_ = {};
   for (const Event& e : queue_) {
+    if (onApplied) onApplied(e);
     switch (e.kind) {
       case Event::Kind::Key: {
         size_t i = Index(e.key);

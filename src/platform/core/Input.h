@@ -4,6 +4,7 @@
 // "went down this frame" holds for exactly one frame.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -18,6 +19,14 @@ enum class KeyCode : uint16_t {
   Count
 };
 
+// One queued device event, as the frame applies it (recorded and replayed as is).
+struct InputEvent {
+  enum class Kind : uint8_t { Key, PointerButton, PointerMove, Wheel } kind;
+  KeyCode key;
+  bool down;
+  Vec2 position;  // the pointer, or the wheel's turn
+};
+
 class InputState {
  public:
   void QueueKey(KeyCode key, bool down);
@@ -26,7 +35,12 @@ class InputState {
   void QueuePointerMove(Vec2 position);
   // A mouse wheel turn: y > 0 away from the player (up), x > 0 to the right, in notches.
   void QueueWheel(Vec2 notches);
+  void Queue(const InputEvent& e) { queue_.push_back(e); }
   void ApplyQueued();  // called by the engine at the start of a frame
+  // Called with every event as a frame applies it (replay recording); null: nobody listens.
+  std::function<void(const InputEvent&)> onApplied;
+  // Puts the pointer where a recording found it (replays start mid-run).
+  void RestorePointer(Vec2 position, bool held) { pointer_ = position, pointerHeld_ = held; }
 
   bool GetKey(KeyCode k) const { return held_[Index(k)]; }
   bool GetKeyDown(KeyCode k) const { return down_[Index(k)]; }
@@ -38,12 +52,7 @@ class InputState {
   Vec2 wheel() const { return wheel_; }  // this frame's wheel turns, summed
 
  private:
-  struct Event {
-    enum class Kind : uint8_t { Key, PointerButton, PointerMove, Wheel } kind;
-    KeyCode key;
-    bool down;
-    Vec2 position;
-  };
+  using Event = InputEvent;
   // Codes outside the table (Count, or a cast from a device's raw code) fold onto None.
   static size_t Index(KeyCode k) {
     size_t i = static_cast<size_t>(k);

@@ -59,6 +59,13 @@ float RandomStream::Range(float minInclusive, float maxInclusive) {
 }
 
 void Random::InitState(uint64_t seed) { Global().Seed(seed); }
+Random::State Random::GetState() {
+  const uint64_t* g = Global().state_;
+  return {{g[0], g[1], g[2], g[3]}};
+}
+void Random::SetState(const State& state) {
+  for (int i = 0; i < 4; ++i) Global().state_[i] = state.s[i];
+}
 uint64_t Random::NextBits() { return Global().NextBits(); }
 int Random::Range(int minInclusive, int maxExclusive) { return Global().Range(minInclusive, maxExclusive); }
 float Random::value() { return Global().value(); }

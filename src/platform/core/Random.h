@@ -33,6 +33,10 @@ class Random {
   // Float in [0, 1].
   static float value();
   static uint64_t NextBits();
+  // The whole generator state, to continue a sequence exactly (replays).
+  struct State { uint64_t s[4]; };
+  static State GetState();
+  static void SetState(const State& state);
 
  private:
   static RandomStream& Global();

@@ -52,6 +52,11 @@ class PreferenceStore {
   bool Save();
   bool hasUnsavedChanges() const { return !dirty_.empty(); }
 
+  // Every value in key order, as fn(key, isInt, integer, text) (replays copy the settings).
+  template <class Fn> void ForEachValue(Fn&& fn) const {
+    for (const auto& [key, value] : values_) fn(key, value.isInt, value.integer, value.text);
+  }
+
   // The file ("" for a store in memory).
   const std::string& path() const { return path_; }
   bool persistent() const { return !path_.empty(); }

@@ -1,7 +1,9 @@
 #pragma once
 // What the RenderSystem needs from a drawing device: the SDL window (or offscreen surface) or
 // the null device of headless runs and tests.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
@@ -31,6 +33,8 @@ class RenderBackend {
   virtual void Draw(const DrawList& list, const WorldView& view, Color background) = 0;
   // What Draw just drew, as a PNG (before Present).
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // What Draw just drew, as RGB bytes, rows from the top (false: this device keeps no pixels).
+  virtual bool ReadPixels(std::vector<uint8_t>& /*rgb*/) { return false; }
   virtual void Present() = 0;
 };
 

@@ -72,8 +72,8 @@ void RenderSystem::Render() {
     if (quitAfterTimed_) Engine::Current().Quit();
   }
   // Nobody sees an offscreen surface: it only draws the frames it saves.
-  if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty()) return;
-  if (settings_.minRealSecondsBetweenDraws > 0 && screenshotPath_.empty()) {
+  if (settings_.backend == RenderSettings::Backend::Offscreen && screenshotPath_.empty() && !captureWanted_) return;
+  if (settings_.minRealSecondsBetweenDraws > 0 && screenshotPath_.empty() && !captureWanted_) {
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (now - lastDrawn_ < settings_.minRealSecondsBetweenDraws) return;
     lastDrawn_ = now;
@@ -87,6 +87,10 @@ void RenderSystem::Render() {
     Sprite::PaintAll(sprites);
   }
   backend_->Draw(list_, view, background);
+  if (captureWanted_) {
+    captureWanted_ = false;
+    if (!backend_->ReadPixels(captured_)) captured_.clear();
+  }
   if (painter_ && paintAhead_) {
     // What the scene has made but not yet shown (panels, effects) is painted meanwhile.
     painter_->Paint(Sprite::Unpainted());

@@ -8,7 +8,9 @@
 //   engine.AddSystem<engine::RenderSystem>(engine::RenderSettings{
 //       .backend = engine::RenderSettings::Backend::Window});       // a real window
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
@@ -68,6 +70,10 @@ class RenderSystem final : public EngineSystem {
   void RequestScreenshot(std::string path);
   bool screenshotPending() const { return !screenshotPath_.empty(); }
   bool lastScreenshotSaved() const { return lastScreenshotSaved_; }
+  // Keeps the next frame drawn as RGB bytes (offscreen too): capturedFrame() after that frame,
+  // empty when the device keeps no pixels.
+  void RequestCapture() { captureWanted_ = true; }
+  const std::vector<uint8_t>& capturedFrame() const { return captured_; }
   // Saves the first frame drawn once `seconds` of unscaled time have passed since the engine
   // started (slow motion does not stretch it); with quitAfter, the engine then quits.
   void RequestScreenshotAt(std::string path, double seconds, bool quitAfter = false);
@@ -86,6 +92,8 @@ class RenderSystem final : public EngineSystem {
   std::unique_ptr<SpritePainter> painter_;  // windows only: paints a new scene's sprites ahead
   bool paintAhead_ = true;                  // once the next frame is drawn
   bool timedTaken_ = false;
+  bool captureWanted_ = false;
+  std::vector<uint8_t> captured_;
 };
 
 }  // namespace engine

@@ -267,6 +267,12 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
   return saved;
 }
 
+bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgb) {
+  if (!ok()) return false;
+  rgb.resize(static_cast<size_t>(impl_->width) * static_cast<size_t>(impl_->height) * 3);
+  return SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), impl_->width * 3) == 0;
+}
+
 void SdlRenderBackend::Present() {
   if (ok()) SDL_RenderPresent(impl_->renderer);
 }

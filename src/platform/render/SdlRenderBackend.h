@@ -20,6 +20,7 @@ class SdlRenderBackend final : public RenderBackend {
   bool PollEvents(InputState& input) override;
   void Draw(const DrawList& list, const WorldView& view, Color background) override;
   bool SaveScreenshot(const std::string& path) override;
+  bool ReadPixels(std::vector<uint8_t>& rgb) override;
   void Present() override;
 
  private:

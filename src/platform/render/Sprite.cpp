@@ -25,6 +25,12 @@ std::unordered_map<SpriteRecipe, SpriteRef, RecipeHash>& Seen() {
   static std::unordered_map<SpriteRecipe, SpriteRef, RecipeHash> seen;
   return seen;
 }
+
+// The recipe key of every cached sprite, so a recording can name a sprite another run makes.
+std::unordered_map<const Sprite*, std::string>& KeyIndex() {
+  static std::unordered_map<const Sprite*, std::string> keys;
+  return keys;
+}
 }  // namespace
 
 Sprite::Sprite(std::string name, int width, int height, std::vector<uint8_t> pixels,
@@ -68,7 +74,11 @@ SpriteRef Sprite::Create(const SpriteRecipe& recipe) {
   std::string key = recipe.Key();
   auto& cache = Cache();
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(std::move(key), std::make_shared<const Sprite>(recipe)).first;
+  if (it == cache.end()) {
+    auto sprite = std::make_shared<const Sprite>(recipe);
+    KeyIndex().emplace(sprite.get(), key);
+    it = cache.emplace(std::move(key), std::move(sprite)).first;
+  }
   if (recipe == recipe) seen.emplace(recipe, it->second);  // a NaN never finds itself
   return it->second;
 }
@@ -77,6 +87,20 @@ SpriteRef Sprite::White() {
   static SpriteRef white = std::make_shared<const Sprite>(
       "white", 4, 4, std::vector<uint8_t>(4 * 4 * 4, 255), 4.0f, Vec2{1, 1}, Vec2{0.5f, 0.5f}, 0.0f);
   return white;
+}
+
+const std::string& Sprite::KeyOf(const Sprite* sprite) {
+  static const std::string none, white = "white";
+  if (sprite == White().get()) return white;
+  auto it = KeyIndex().find(sprite);
+  return it == KeyIndex().end() ? none : it->second;
+}
+
+SpriteRef Sprite::FindByKey(const std::string& key) {
+  if (key == "white") return White();
+  auto& cache = Cache();
+  auto it = cache.find(key);
+  return it == cache.end() ? nullptr : it->second;
 }
 
 size_t Sprite::CachedCount() { return Cache().size(); }

@@ -23,6 +23,10 @@ class Sprite {
   static SpriteRef Create(const SpriteRecipe& recipe);
   // A plain white square (tinted for solid rectangles and simple particles).
   static SpriteRef White();
+  // The recipe key a sprite was made from ("white" for White(), "" for one made otherwise), and
+  // the sprite made from a key in this run, or null (replays name sprites by key).
+  static const std::string& KeyOf(const Sprite* sprite);
+  static SpriteRef FindByKey(const std::string& key);
   // Number of distinct sprites made so far (the cache's size).
   static size_t CachedCount();
   // Paints the sprites not painted yet, several at a time (a frame about to draw them).

@@ -1,0 +1,117 @@
+#include "content/ReplayViewer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+#include "platform/replay/ReplayView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+namespace game {
+namespace {
+std::string SpeedText(float speed) {
+  if (speed >= 1) return "x" + std::to_string(static_cast<int>(speed));
+  return "1/" + std::to_string(static_cast<int>(std::lround(1 / speed)));
+}
+std::string Seconds(double s) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%.2f", s);
+  return buf;
+}
+}  // namespace
+
+void ReplayViewer::Awake() {
+  RegisterOperation("TogglePlay", [this] { TogglePlay(); });
+  RegisterOperation("Slower", [this] { Slower(); });
+  RegisterOperation("Faster", [this] { Faster(); });
+  RegisterOperation("StepBack", [this] { StepBack(); });
+  RegisterOperation("StepForward", [this] { StepForward(); });
+  RegisterOperation("FollowDummy", [this] { FollowDummy(); });
+  RegisterOperation("ToggleSlowMotion", [this] { ToggleSlowMotion(); });
+  RegisterOperation("ZoomIn", [this] { ZoomIn(); });
+  RegisterOperation("ZoomOut", [this] { ZoomOut(); });
+  RegisterOperation("Back", [this] { Back(); });
+}
+
+void ReplayViewer::TogglePlay() { playback->TogglePlay(); }
+void ReplayViewer::Slower() { playback->Slower(); }
+void ReplayViewer::Faster() { playback->Faster(); }
+void ReplayViewer::StepBack() { playback->Step(-1); }
+void ReplayViewer::StepForward() { playback->Step(1); }
+void ReplayViewer::FollowDummy() {
+  if (view) view->Follow();
+}
+void ReplayViewer::ToggleSlowMotion() { playback->SetSlowMotionAsPlayed(!playback->slowMotionAsPlayed()); }
+void ReplayViewer::ZoomIn() {
+  if (view) view->Zoom(1.25f);
+}
+void ReplayViewer::ZoomOut() {
+  if (view) view->Zoom(0.8f);
+}
+void ReplayViewer::Back() {
+  if (onBack) onBack();
+}
+
+void ReplayViewer::Update() {
+  using engine::Input;
+  using engine::KeyCode;
+  if (!playback) return;
+  // The viewer keeps its own time: the game behind may be slowed or frozen.
+  const int64_t before = playback->frame();
+  const bool wasPlaying = playback->playing();
+  playback->Advance(engine::Time::unscaledDeltaTime());
+  // The sounds of the frames just played, up to twice the speed; silent beyond, and when
+  // scrubbing or stepping.
+  if (wasPlaying && sound && playback->speed() <= 2.0f && playback->frame() > before &&
+      playback->frame() - before < 30)
+    for (int64_t f = before + 1; f <= playback->frame(); ++f)
+      for (const engine::DrawFrame::Sound& s : playback->reader().Get(f).sounds)
+        if (engine::AudioClipPtr clip = engine::AudioSystem::Get().clips().Get(s.clip)) sound->PlayOneShot(clip, s.volume);
+  if (Input::GetKeyDown(KeyCode::Space)) TogglePlay();
+  if (Input::GetKeyDown(KeyCode::LeftArrow)) StepBack();
+  if (Input::GetKeyDown(KeyCode::RightArrow)) StepForward();
+  if (Input::GetKeyDown(KeyCode::UpArrow)) Faster();
+  if (Input::GetKeyDown(KeyCode::DownArrow)) Slower();
+  if (Input::GetKeyDown(KeyCode::F)) FollowDummy();
+  if (Input::GetKeyDown(KeyCode::S)) ToggleSlowMotion();
+  if (const float wheel = Input::state().wheel().y; wheel != 0 && view) view->Zoom(std::pow(1.15f, wheel));
+
+  const engine::Vec2 p = Input::pointerPosition();
+  const engine::RectTransform* barRect = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
+  if (Input::pointerDown()) {
+    if (barRect && barRect->screenRect().Contains(p))
+      drag_ = Drag::Scrub;
+    else if (!engine::UISystem::ButtonAt(p))
+      drag_ = Drag::Pan;
+    last_ = p;
+  }
+  if (!Input::pointerHeld()) drag_ = Drag::None;
+  if (drag_ == Drag::Scrub && barRect) {
+    const engine::ScreenRect r = barRect->screenRect();
+    playback->SeekFraction((p.x - r.min.x) / std::max(1.0f, r.size.x));
+  } else if (drag_ == Drag::Pan && view) {
+    view->Pan(p - last_);
+  }
+  last_ = p;
+  if (Input::GetKeyDown(KeyCode::Escape)) Back();  // last: Back may close the viewer
+  else Refresh();
+}
+
+void ReplayViewer::Refresh() {
+  const double d = playback->duration();
+  if (barFill) barFill->setFillAmount(d > 0 ? static_cast<float>(playback->position() / d) : 0.0f);
+  if (timeLabel) timeLabel->setText(Seconds(playback->position()) + " / " + Seconds(d) + " s");
+  if (speedLabel) speedLabel->setText(SpeedText(playback->speed()));
+  if (slowLabel) slowLabel->setText(playback->slowMotionAsPlayed() ? "SLOW-MO: ON" : "SLOW-MO: OFF");
+  if (playLabel) playLabel->setText(playback->playing() ? "PAUSE" : "PLAY");
+  if (scoreLabel) scoreLabel->setText(std::to_string(playback->current().score));
+}
+
+}  // namespace game

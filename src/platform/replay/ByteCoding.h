@@ -1,0 +1,107 @@
+#pragma once
+// Compact numbers for the replay streams: unsigned varints (7 bits a byte), zigzag for signed
+// deltas, raw little-endian doubles. The reader never reads past its end: a short or damaged
+// stream sets failed() and reads as zeros from then on.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A float's bits as they are, and back (exact in both directions).
+inline uint32_t FloatBits(float f) {
+  uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+inline float FloatFromBits(uint64_t bits) {
+  const uint32_t u = static_cast<uint32_t>(bits);
+  float f;
+  std::memcpy(&f, &u, sizeof f);
+  return f;
+}
+
+class ByteWriter {
+ public:
+  void Unsigned(uint64_t v) {
+    while (v >= 0x80) {
+      bytes_.push_back(static_cast<uint8_t>(v | 0x80));
+      v >>= 7;
+    }
+    bytes_.push_back(static_cast<uint8_t>(v));
+  }
+  void Signed(int64_t v) { Unsigned((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
+  void Byte(uint8_t b) { bytes_.push_back(b); }
+  void Double(double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+  }
+  void Text(const std::string& s) {
+    Unsigned(s.size());
+    bytes_.insert(bytes_.end(), s.begin(), s.end());
+  }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::vector<uint8_t>& bytes() { return bytes_; }
+  size_t size() const { return bytes_.size(); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+class ByteReader {
+ public:
+  ByteReader(const uint8_t* data, size_t size) : p_(data), end_(data + size) {}
+  explicit ByteReader(const std::vector<uint8_t>& v) : ByteReader(v.data(), v.size()) {}
+
+  uint64_t Unsigned() {
+    uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (p_ >= end_) return Fail();
+      uint8_t b = *p_++;
+      v |= static_cast<uint64_t>(b & 0x7F) << shift;
+      if (!(b & 0x80)) return v;
+    }
+    return Fail();
+  }
+  int64_t Signed() {
+    uint64_t u = Unsigned();
+    return static_cast<int64_t>(u >> 1) ^ -static_cast<int64_t>(u & 1);
+  }
+  uint8_t Byte() {
+    if (p_ >= end_) return static_cast<uint8_t>(Fail());
+    return *p_++;
+  }
+  double Double() {
+    if (end_ - p_ < 8) return static_cast<double>(Fail());
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(p_[i]) << (8 * i);
+    p_ += 8;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+  }
+  std::string Text() {
+    uint64_t n = Unsigned();
+    if (n > static_cast<uint64_t>(end_ - p_)) return Fail(), std::string();
+    std::string s(reinterpret_cast<const char*>(p_), static_cast<size_t>(n));
+    p_ += n;
+    return s;
+  }
+  bool atEnd() const { return p_ >= end_; }
+  bool failed() const { return failed_; }
+  size_t offset(const uint8_t* start) const { return static_cast<size_t>(p_ - start); }
+
+ private:
+  uint64_t Fail() {
+    failed_ = true;
+    p_ = end_;
+    return 0;
+  }
+  const uint8_t* p_;
+  const uint8_t* end_;
+  bool failed_ = false;
+};
+
+}  // namespace engine

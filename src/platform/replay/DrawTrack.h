@@ -1,0 +1,105 @@
+#pragma once
+// The state stream of a replay: what the world looked like on every frame, taken from the
+// world items the renderers drew (sprites with pose, size, colour, flips and fills, particles
+// included), the camera's view, the frame's clock steps, a number shown over the picture (the
+// score) and marks (moments worth finding on the timeline). Items are quantised (1/128 unit,
+// 1/8 degree) and delta-coded against the same item in the previous frame, so a still world
+// costs a byte an item before compression, and steady motion (a flying part, a fading puff)
+// is predicted from the last step and costs little more; every kKeyframeEvery frames is coded whole, so the
+// reader can jump anywhere, backwards too, by decoding at most that many frames.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
+#include "platform/replay/ByteCoding.h"
+
+namespace engine {
+
+struct DrawFrame {
+  float unscaledDelta = 0;  // the frame's clock step
+  float scaledDelta = 0;    // its game-time step (less in slow motion)
+  float timeScale = 1;
+  Vec2 eye{};
+  float pixelsPerUnit = 0;  // the recorded camera (0: none)
+  Color background{};
+  int64_t score = 0;
+  std::vector<int> marks;
+  struct Sound {
+    std::string clip;
+    int channel = 0;
+    float volume = 1;
+  };
+  std::vector<Sound> sounds;  // started on this frame
+  std::vector<SpriteDraw> items;  // world items in draw order
+  // Per item (or empty): 1 for a particle, kept coarser (3 cm, 1 degree, 16 shades a channel):
+  // a puff of dust needs no millimetres, and particles are most of what moves.
+  std::vector<uint8_t> coarse;
+};
+
+namespace detail {
+// An item in whole steps: position x y, size x y, rotation, pivot x y, colour r g b a, texture
+// corners u0 v0 u1 v1, fill amount, flags (flips and fill method).
+struct QuantItem {
+  static constexpr int kFields = 17;
+  int32_t sprite = 0, order = 0;  // sprite 0: a plain rectangle, or none yet (see lastOfSprite_)
+  const Sprite* source = nullptr;  // the writer's: which sprite it was drawn with
+  int32_t v[kFields] = {};
+  int32_t velocity[kFields] = {};  // the change since the frame before: the prediction
+  bool held = false;  // stood still for one frame, keeping its motion (no physics step ran)
+  bool still = false;   // the writer's: no motion to carry on
+  bool coarse = false;  // the writer's: kept coarse
+};
+}  // namespace detail
+
+class DrawTrackWriter {
+ public:
+  static constexpr int kKeyframeEvery = 120;
+  void Frame(const DrawFrame& frame);
+  const std::vector<uint8_t>& bytes() const { return out_.bytes(); }
+  size_t size() const { return out_.size(); }
+  int64_t frames() const { return frames_; }
+
+ private:
+  int32_t SpriteIndex(const Sprite* s);
+  ByteWriter out_;
+  int64_t frames_ = 0;
+  std::unordered_map<const Sprite*, int32_t> sprites_;  // index + 1 (0: a plain rectangle)
+  std::vector<detail::QuantItem> previous_;
+  std::vector<detail::QuantItem> scratch_;
+  std::vector<SpriteDraw> previousDraws_;
+  std::vector<std::vector<uint32_t>> previousBySprite_;
+  std::vector<uint32_t> occurrences_;
+  std::vector<detail::QuantItem> lastOfSprite_;  // by sprite index
+  DrawFrame last_{};
+};
+
+class DrawTrackReader {
+ public:
+  // False when the stream is damaged. Sprites are found by key in this run's sprite cache;
+  // those it has not made draw as plain rectangles.
+  bool Open(const std::vector<uint8_t>& bytes);
+  int64_t frames() const { return static_cast<int64_t>(offsets_.size()); }
+  // The frame's contents; any frame, in any order.
+  const DrawFrame& Get(int64_t frame);
+  // The sprite keys this stream names (to make them before playing).
+  const std::vector<std::string>& spriteKeys() const { return keys_; }
+
+ private:
+  bool DecodeNext(ByteReader& in, size_t& knownKeys, bool collectKeys);
+  std::vector<uint8_t> bytes_;
+  std::vector<size_t> offsets_;
+  std::vector<size_t> keysBefore_;  // sprite keys named before each frame
+  std::vector<std::string> keys_;
+  std::vector<SpriteRef> sprites_;
+  std::vector<detail::QuantItem> items_;
+  DrawFrame current_{};
+  int64_t eye_[3] = {};   // the camera in whole steps
+  std::vector<detail::QuantItem> lastOfSprite_;  // by sprite index
+  int64_t decoded_ = -1;  // the frame current_ holds
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "platform/replay/ReplayRecorder.h"
+
+#include <cmath>
+#include <typeinfo>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/replay/WorldHash.h"
+#include "platform/ui/Canvas.h"
+#include "platform/fx/ParticleSystem.h"
+
+namespace engine {
+
+ReplayRecorder::ReplayRecorder(Engine& engine) : engine_(engine) {}
+
+// The engine is being torn down: its other systems may be gone already (the sound system goes
+// before this one), so only the engine's own hooks are let go.
+ReplayRecorder::~ReplayRecorder() {
+  engine_.onFrameDelta = nullptr;
+  engine_.input().onApplied = nullptr;
+}
+
+ReplayRecorder* ReplayRecorder::Find() {
+  Engine* e = Engine::CurrentOrNull();
+  return e ? e->GetSystem<ReplayRecorder>() : nullptr;
+}
+
+void ReplayRecorder::Arm(std::string scene, std::string build) {
+  scene_ = std::move(scene);
+  build_ = std::move(build);
+}
+
+void ReplayRecorder::SceneBuilding(const std::string& name) {
+  Stop();
+  if (!scene_.empty() && name == scene_) Start();
+}
+
+void ReplayRecorder::Start() {
+  header_ = ReplayHeader{};
+  header_.build = build_;
+  header_.scene = scene_;
+  header_.realClock = !engine_.clock().simulated();
+  header_.random = Random::GetState();
+  header_.time = engine_.time();
+  header_.pointer = engine_.input().pointerPosition();
+  header_.pointerHeld = engine_.input().pointerHeld();
+  header_.screenWidth = Screen::width();
+  header_.screenHeight = Screen::height();
+  if (Prefs::IsOpen())
+    Prefs::Store().ForEachValue([&](const std::string& key, bool isInt, long long integer, const std::string& text) {
+      header_.settings.push_back({key, isInt, integer, text});
+    });
+  inputs_ = InputTrackWriter{};
+  states_ = recordStates ? std::make_unique<DrawTrackWriter>() : nullptr;
+  checkpoints_.clear();
+  lastSecond_ = 0;
+  pendingDelta_ = 0;
+  pendingEvents_.clear();
+  marks_.clear();
+  score_ = 0;
+  ending_ = false;
+  gameStartFrame_ = 0;
+  gameStartTime_ = header_.time.time;
+  recording_ = true;
+  engine_.onFrameDelta = [this](double d) {
+    pendingDelta_ = d;
+    pendingEvents_.clear();
+  };
+  engine_.input().onApplied = [this](const InputEvent& e) { pendingEvents_.push_back(e); };
+  if (auto* audio = engine_.GetSystem<AudioSystem>())
+    audio->onPlayed = [this](const AudioClip& clip, int channel, float volume) {
+      sounds_.push_back({clip.name(), channel, volume});
+    };
+}
+
+void ReplayRecorder::Stop() {
+  if (!recording_) return;
+  recording_ = false;
+  engine_.onFrameDelta = nullptr;
+  engine_.input().onApplied = nullptr;
+  if (auto* audio = engine_.GetSystem<AudioSystem>()) audio->onPlayed = nullptr;
+}
+
+void ReplayRecorder::MarkGameStart() {
+  if (!recording_) return;
+  gameStartFrame_ = inputs_.frames() + 1;  // this frame is the game's first
+  gameStartTime_ = engine_.time().time - engine_.time().deltaTime;
+  if (recordStates) states_ = std::make_unique<DrawTrackWriter>();
+}
+
+void ReplayRecorder::MarkGameEnd(int64_t result, std::map<std::string, std::string> info) {
+  if (!recording_) return;
+  ending_ = true;
+  endResult_ = result;
+  endInfo_ = std::move(info);
+}
+
+void ReplayRecorder::EndFrame() {
+  if (!recording_) return;
+  inputs_.Frame(pendingDelta_, pendingEvents_);
+  pendingEvents_.clear();
+  const int second = static_cast<int>(std::floor(engine_.time().time - header_.time.time));
+  if (second > lastSecond_) {
+    lastSecond_ = second;
+    checkpoints_.push_back({inputs_.frames(), second, HashWorld(engine_)});
+  }
+  if (states_ && inputs_.frames() >= gameStartFrame_) CaptureState();
+  marks_.clear();
+  sounds_.clear();
+  if (ending_) FinishGame();
+}
+
+void ReplayRecorder::CaptureState() {
+  DrawFrame f;
+  const TimeState& t = engine_.time();
+  f.unscaledDelta = t.unscaledDeltaTime;
+  f.scaledDelta = t.deltaTime;
+  f.timeScale = t.timeScale;
+  if (Camera* cam = Camera::main()) {
+    f.eye = cam->transform().position().xy();
+    f.pixelsPerUnit = cam->pixelsPerUnit();
+    f.background = cam->backgroundColor;
+  }
+  f.score = score_;
+  f.marks = marks_;
+  f.sounds = sounds_;
+  // The world renderers are asked again (screen widgets are left out), noting which items
+  // are particles; the renderer's own list has lost who drew what.
+  scratch_.Clear();
+  particleItems_.clear();
+  // Exact types: neither class has subclasses, and typeid is cheaper than a cast every frame.
+  Renderer::ForEach([&](Renderer& r) {
+    if (!r.isActiveAndEnabled() || typeid(r) == typeid(Canvas)) return;
+    r.Draw(scratch_);
+    if (typeid(r) == typeid(ParticleSystem)) particleItems_.resize(scratch_.sprites().size(), 1);
+    particleItems_.resize(scratch_.sprites().size(), 0);
+  });
+  scratch_.Sort();
+  for (const DrawList::Item& item : scratch_.items())
+    if (item.kind == DrawList::Item::Kind::Sprite && item.space == DrawSpace::World) {
+      f.items.push_back(scratch_.sprite(item));
+      f.coarse.push_back(particleItems_[item.index]);
+    }
+  states_->Frame(f);
+}
+
+void ReplayRecorder::FinishGame() {
+  ending_ = false;
+  auto file = std::make_unique<ReplayFile>();
+  file->header = header_;
+  file->header.frames = inputs_.frames();
+  file->header.gameStartFrame = std::min(gameStartFrame_, inputs_.frames());
+  file->header.gameSeconds = engine_.time().time - gameStartTime_;
+  file->header.result = endResult_;
+  file->header.info = endInfo_;
+  file->header.checkpoints = checkpoints_;
+  const int second = static_cast<int>(std::floor(engine_.time().time - header_.time.time));
+  file->header.checkpoints.push_back({inputs_.frames(), second, HashWorld(engine_)});
+  file->inputs = inputs_.bytes();
+  if (states_) file->states = states_->bytes();
+  lastGame_ = std::move(file);
+  if (onGameRecorded) onGameRecorded(*lastGame_);
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// The replay viewer as a player uses it: the results panel's REPLAY button opens it on the game
+// just played, the speed buttons step through 1/16 to 4, the scrub bar jumps back, a drag pans
+// the free camera and FOLLOW brings it back, and Back returns to the results. Set
+// WOBBLIX_SCREENSHOT_DIR to keep pictures of the viewer (drawn offscreen).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/AutoPlayer.h"
+#include "content/GameApp.h"
+#include "content/GameReplayWatch.h"
+#include "content/ReplayViewer.h"
+#include "content/ReplayViewerBuilder.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/replay/ReplayView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetPointer.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct Viewer {
+  std::unique_ptr<engine::Engine> e;
+  game::AutoplayResult result;
+
+  Viewer() {
+    engine::Debug::SetQuiet(true);
+    engine::Prefs::OpenInMemory();
+    engine::Random::InitState(0x5EED);
+    game::AppConfig config;
+    const bool pictures = std::getenv("WOBBLIX_SCREENSHOT_DIR") != nullptr;
+    config.display = pictures ? game::AppConfig::Display::Offscreen : game::AppConfig::Display::Headless;
+    e = game::GameApp::CreateEngine(config);
+    game::GameApp::OpenMain(*e, 2);
+    game::AutoPlayer player(*e, 0, 1.0f, 7);
+    player.lingerSeconds = 1.0f;
+    player.tapAgain = false;
+    EXPECT_TRUE(player.PlayGame(result));
+  }
+  GameObject* Find(const std::string& path) const {
+    GameObject* root = GameObject::Find(game::ReplayViewerBuilder::kRootName);
+    return root ? root->FindChild(path) : nullptr;
+  }
+  bool Tap(const std::string& path) {
+    GameObject* w = Find("Controls/" + path);
+    return w && engine::TapWidget(*e, *w);
+  }
+  game::ReplayViewer* viewer() const {
+    GameObject* root = GameObject::Find(game::ReplayViewerBuilder::kRootName);
+    return root ? root->GetComponent<game::ReplayViewer>() : nullptr;
+  }
+  void Picture(const std::string& name) {
+    const char* dir = std::getenv("WOBBLIX_SCREENSHOT_DIR");
+    if (!dir) return;
+    std::filesystem::create_directories(dir);
+    e->GetSystem<engine::RenderSystem>()->RequestScreenshot(std::string(dir) + "/" + name + ".png");
+    e->RunFrame();
+  }
+};
+
+TEST(ReplayViewer, OpensFromTheResultsAndPlaysAtEverySpeedBackAndForth) {
+  Viewer v;
+  ASSERT_TRUE(v.result.scored);
+  // REPLAY on the results panel, where Again is.
+  GameObject* hud = GameObject::Find("HUD");
+  GameObject* replay = hud->FindChild("Results/Card/Replay");
+  ASSERT_TRUE(replay);
+  ASSERT_TRUE(engine::TapWidget(*v.e, *replay));
+  v.e->RunFrame();
+  game::ReplayViewer* viewer = v.viewer();
+  ASSERT_TRUE(viewer);
+  engine::ReplayPlayback& p = *viewer->playback;
+  EXPECT_GT(p.duration(), 3.0);
+  EXPECT_FALSE(p.marks().empty() && v.result.bones > 0);
+  EXPECT_TRUE(p.playing());
+
+  // The game's sounds are in the replay, and play with the picture.
+  bool anySound = false;
+  for (int64_t f = 0; f < p.frames() && !anySound; ++f) anySound = !p.reader().Get(f).sounds.empty();
+  EXPECT_TRUE(anySound);
+
+  // Speeds: down to 1/16, then up to 4; each plays that much of the replay per second.
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(v.Tap("Slower"));
+  EXPECT_FLOAT_EQ(p.speed(), 1.0f / 16);
+  for (float want : {1.0f / 16, 1.0f / 8, 1.0f / 4, 1.0f / 2, 1.0f, 2.0f, 4.0f}) {
+    EXPECT_FLOAT_EQ(p.speed(), want);
+    p.Seek(0.5);
+    p.Play();
+    const double before = p.position();
+    v.e->RunFrames(30);  // half a second at 60 frames a second
+    EXPECT_NEAR(p.position() - before, 0.5 * want, 0.5 * want * 0.1 + 1e-6) << want;
+    if (want < 4) {
+      ASSERT_TRUE(v.Tap("Faster"));
+    }
+  }
+  ASSERT_TRUE(v.Tap("Faster"));
+  EXPECT_FLOAT_EQ(p.speed(), 4.0f);  // the fastest stays
+
+  // The scrub bar: a press at three quarters, then one at a quarter goes back.
+  GameObject* bar = v.Find("Controls/Bar");
+  ASSERT_TRUE(bar);
+  const engine::ScreenRect r = bar->GetComponent<engine::RectTransform>()->screenRect();
+  auto pressBar = [&](float fraction) {
+    const engine::Vec2 at{r.min.x + r.size.x * fraction, r.min.y + r.size.y / 2};
+    engine::Input::state().QueuePointer(at, true);
+    v.e->RunFrame();
+    engine::Input::state().QueuePointer(at, false);
+    v.e->RunFrame();
+  };
+  ASSERT_TRUE(v.Tap("Play"));  // pause
+  EXPECT_FALSE(p.playing());
+  pressBar(0.75f);
+  const int64_t late = p.frame();
+  EXPECT_NEAR(p.position() / p.duration(), 0.75, 0.02);
+  pressBar(0.25f);
+  EXPECT_LT(p.frame(), late);
+  EXPECT_NEAR(p.position() / p.duration(), 0.25, 0.02);
+  const int64_t at = p.frame();
+  ASSERT_TRUE(v.Tap("StepForward"));
+  EXPECT_EQ(p.frame(), at + 1);
+  ASSERT_TRUE(v.Tap("StepBack"));
+  ASSERT_TRUE(v.Tap("StepBack"));
+  EXPECT_EQ(p.frame(), at - 1);
+
+  // The free camera: zoom in, drag the picture, then follow the dummy again.
+  engine::ReplayView& view = *viewer->view;
+  ASSERT_TRUE(v.Tap("ZoomIn"));
+  ASSERT_TRUE(v.Tap("ZoomIn"));
+  EXPECT_GT(view.zoom, 1.5f);
+  const engine::Vec2 eye = view.eye;
+  engine::Input::state().QueuePointer({640, 300}, true);
+  v.e->RunFrame();
+  engine::Input::state().QueuePointerMove({540, 300});
+  v.e->RunFrame();
+  engine::Input::state().QueuePointer({540, 300}, false);
+  v.e->RunFrame();
+  EXPECT_FALSE(view.follow);
+  EXPECT_GT(view.eye.x, eye.x);  // dragged left: the camera went right
+  // A quarter speed, zoomed in, off the dummy: the picture to look at.
+  while (p.speed() > 0.25f) p.Slower();
+  p.SeekFraction(0.4);
+  p.Play();
+  v.e->RunFrames(20);
+  v.Picture("replay-quarter-zoomed-free");
+  ASSERT_TRUE(v.Tap("Follow"));
+  EXPECT_TRUE(view.follow);
+  EXPECT_GT(view.zoom, 1.5f);  // following keeps the zoom
+  v.e->RunFrames(10);
+  v.Picture("replay-quarter-zoomed-following");
+
+  // Slow motion removed: the timeline is game time, no longer than as played.
+  const double played = p.duration();
+  ASSERT_TRUE(v.Tap("SlowMotion"));
+  EXPECT_FALSE(p.slowMotionAsPlayed());
+  EXPECT_LE(p.duration(), played);
+
+  // Back: the viewer is gone and the results are there again.
+  ASSERT_TRUE(v.Tap("Back"));
+  v.e->RunFrame();
+  EXPECT_FALSE(GameObject::Find(game::ReplayViewerBuilder::kRootName));
+  EXPECT_TRUE(hud->FindChild("Results")->activeInHierarchy());
+  EXPECT_TRUE(engine::TapWidget(*v.e, *hud->FindChild("Results/Card/Again")));
+}
+
+}  // namespace
