@@ -234,6 +234,11 @@ struct RawWorld {
   }
 };
 
+// The bare counterpart of TimedFrames (valgrind --toggle-collect='*TimedSteps*').
+[[gnu::noinline]] void TimedSteps(b2World& world, int steps, const game::Tuning& tune) {
+  for (int i = 0; i < steps; ++i) world.Step(kStep, tune.velocityIterations, tune.positionIterations);
+}
+
 void RunRawSecond(benchmark::State& state, int crowdSize) {
   const game::Tuning& tune = game::GameContent::Data().tuning;
   const int steps = static_cast<int>(std::lround(1.0f / kStep));
@@ -242,7 +247,7 @@ void RunRawSecond(benchmark::State& state, int crowdSize) {
     auto raw = std::make_unique<RawWorld>(crowdSize);
     raw->hip->ApplyForce(raw->push, raw->pushAt, true);
     state.ResumeTiming();
-    for (int i = 0; i < steps; ++i) raw->world.Step(kStep, tune.velocityIterations, tune.positionIterations);
+    TimedSteps(raw->world, steps, tune);
     benchmark::DoNotOptimize(raw->hip->GetPosition());
     state.PauseTiming();
     raw.reset();

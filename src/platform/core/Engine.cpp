@@ -140,40 +140,63 @@ template <class Hook>
 void Engine::ForEachUpdatable(uint8_t hookBit, Hook hook) {
   bool outer = !iterating_;
   iterating_ = true;
-  const size_t n = updateList_.size();
+  UpdateList& list = ListFor(hookBit);
+  const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
-    if (c && (c->hooks_ & hookBit) && c->started_ && c->enabled_ &&
-        c->gameObject_->activeInHierarchy()) {
+    Component* c = list.items[i];
+    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) {
       hook(c);
-      if (updateList_[i] != c || (c->hooks_ & hookBit)) continue;
-      // Its class leaves this hook empty. Most components override no frame hook: once all
-      // three are known empty it leaves the list instead of being skipped on every pass.
-      emptyHooks_[typeid(*c)] |= hookBit;
-      if ((c->hooks_ & Component::kFrameHooks) == 0) {
-        updateList_[i] = nullptr;
-        updateListHasHoles_ = true;
-      }
+      if (list.items[i] != c || (c->hooks_ & hookBit)) continue;
+      // Its class leaves this hook empty: it and every other component of its class leave
+      // this hook's list instead of being skipped on every pass.
+      list.items[i] = nullptr;
+      list.holes = true;
+      ForgetEmptyHook(typeid(*c), hookBit);
     }
   }
   if (!outer) return;
   iterating_ = false;
-  CompactUpdateList();  // first, so the binary search below sees no holes
+  CompactUpdateLists();  // first, so the binary search below sees no holes
   for (Component* c : addedDuringIteration_) {
-    auto it = std::upper_bound(updateList_.begin(), updateList_.end(), c,
-                               [](Component* a, Component* b) {
-                                 return RunsBefore(a->executionOrder_, b->executionOrder_,
-                                                   a->sequence_, b->sequence_);
-                               });
-    updateList_.insert(it, c);
+    for (UpdateList& l : updateLists_) {
+      if (!(c->hooks_ & l.hookBit)) continue;
+      auto it = std::upper_bound(l.items.begin(), l.items.end(), c, [](Component* a, Component* b) {
+        return RunsBefore(a->executionOrder_, b->executionOrder_, a->sequence_, b->sequence_);
+      });
+      l.items.insert(it, c);
+    }
   }
   addedDuringIteration_.clear();
 }
 
-void Engine::CompactUpdateList() {
-  if (!updateListHasHoles_ || iterating_) return;
-  std::erase(updateList_, nullptr);
-  updateListHasHoles_ = false;
+void Engine::ForgetEmptyHook(const std::type_info& type, uint8_t hookBit) {
+  uint8_t& known = emptyHooks_[type];
+  if (known & hookBit) return;
+  known |= hookBit;
+  UpdateList& list = ListFor(hookBit);
+  for (Component*& other : list.items) {
+    if (!other || typeid(*other) != type) continue;
+    other->hooks_ &= ~hookBit;
+    other = nullptr;
+    list.holes = true;
+  }
+  for (Component* other : addedDuringIteration_)
+    if (typeid(*other) == type) other->hooks_ &= ~hookBit;
+}
+
+size_t Engine::componentCount() const {
+  size_t n = 0;
+  for (const UpdateList& l : updateLists_) n += l.items.size();
+  return n;
+}
+
+void Engine::CompactUpdateLists() {
+  if (iterating_) return;
+  for (UpdateList& l : updateLists_) {
+    if (!l.holes) continue;
+    std::erase(l.items, nullptr);
+    l.holes = false;
+  }
 }
 
 void Engine::RunPendingStarts() {
@@ -207,14 +230,8 @@ void Engine::ComponentAttached(Component* c) {
   if (framed && iterating_) {
     addedDuringIteration_.push_back(c);
   } else if (framed) {
-    // New components usually sort last; scan back from the end.
-    auto it = updateList_.end();
-    while (it != updateList_.begin()) {
-      Component* prev = *(it - 1);
-      if (!prev || prev->executionOrder_ <= c->executionOrder_) break;
-      --it;
-    }
-    updateList_.insert(it, c);
+    for (UpdateList& l : updateLists_)
+      if (c->hooks_ & l.hookBit) InsertSorted(l.items, c);
   }
   if (buildDepth_ > 0) {
     built_.push_back(c);
@@ -289,17 +306,29 @@ void Engine::ObjectActivationChanged(GameObject* g) {
 
 void Engine::ComponentDestroyed(Component* c) {
   auto drop = [c](std::vector<Component*>& v) { std::replace(v.begin(), v.end(), c, (Component*)nullptr); };
-  auto it = std::find(updateList_.begin(), updateList_.end(), c);
-  if (it != updateList_.end()) {
+  for (UpdateList& l : updateLists_) {
+    auto it = std::find(l.items.begin(), l.items.end(), c);
+    if (it == l.items.end()) continue;
     *it = nullptr;
-    updateListHasHoles_ = true;
+    l.holes = true;
   }
   std::erase(addedDuringIteration_, c);
   drop(pendingStart_);
   drop(built_);
   StopCoroutinesOf(c);
   CancelInvoke(c, {}, true);
-  CompactUpdateList();
+  CompactUpdateLists();
+}
+
+// New components usually sort last; scan back from the end.
+void Engine::InsertSorted(std::vector<Component*>& list, Component* c) {
+  auto it = list.end();
+  while (it != list.begin()) {
+    Component* prev = *(it - 1);
+    if (!prev || prev->executionOrder_ <= c->executionOrder_) break;
+    --it;
+  }
+  list.insert(it, c);
 }
 
 // ---- scenes, templates, persistence ---------------------------------------------------------

@@ -7,6 +7,7 @@
 // waiting for the fixed step); Update; sequences and Invokes due; LateUpdate; systems'
 // AfterLateUpdate (animators, particles, camera follow); Render; end-of-frame sequences;
 // destroys; a pending scene load.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -103,8 +104,9 @@ class Engine {
   void CancelInvoke(const Component* owner, std::string_view name, bool all);
   bool IsInvoking(const Component* owner, std::string_view name) const;
   int64_t frameCount() const { return time_.frameCount; }
-  // Components still visited every frame (those whose frame hooks are all empty drop out).
-  size_t componentCount() const { return updateList_.size(); }
+  // Visits per frame over the three hook lists (a component is on a hook's list only while
+  // that hook may do something).
+  size_t componentCount() const;
 
  private:
   struct RunningCoroutine {
@@ -143,7 +145,9 @@ class Engine {
   void WakeComponent(Component* c);
   bool WaitsForBuild(Component* c);
   void UnloadActiveScene();
-  void CompactUpdateList();
+  void CompactUpdateLists();
+  void InsertSorted(std::vector<Component*>& list, Component* c);
+  void ForgetEmptyHook(const std::type_info& type, uint8_t hookBit);
   int OrderOf(const Component& c) const;
 
   std::unique_ptr<Clock> clock_;
@@ -160,13 +164,22 @@ class Engine {
 
   std::unordered_map<std::type_index, int> executionOrders_;
   // Hooks a component class was seen to leave empty (the base hook cleared its bit): new
-  // components of that class start with those bits cleared, and one with no frame hook left is
-  // never put on the update list.
+  // components of that class start with those bits cleared and never join that hook's list.
   std::unordered_map<std::type_index, uint8_t> emptyHooks_;
-  std::vector<Component*> updateList_;  // sorted by (execution order, creation), holes are null
+  // One list per frame hook (Update, LateUpdate, FixedUpdate), each sorted by (execution
+  // order, creation); holes are null. A pass visits only components that may use its hook.
+  struct UpdateList {
+    uint8_t hookBit;
+    std::vector<Component*> items;
+    bool holes = false;
+  };
+  std::array<UpdateList, 3> updateLists_{
+      {{Component::kUpdate, {}}, {Component::kLateUpdate, {}}, {Component::kFixedUpdate, {}}}};
+  UpdateList& ListFor(uint8_t hookBit) {
+    return updateLists_[hookBit == Component::kUpdate ? 0 : hookBit == Component::kLateUpdate ? 1 : 2];
+  }
   std::vector<Component*> addedDuringIteration_;
   bool iterating_ = false;
-  bool updateListHasHoles_ = false;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> built_;  // components added while building, woken when it ends
   int buildDepth_ = 0;
