@@ -84,6 +84,9 @@ bool GameRun::CreateEngine() {
   // Headless games draw nothing unless a picture is wanted (the widgets still know the screen).
   config.drawing = o.screenshot() || !o.autoplay;
   MenuRun::Configure(o, config);
+  // An autoplay with nowhere to keep its games (no --record, the store in memory) records nothing:
+  // the recording would be thrown away, and it costs about a third of a headless game.
+  config.recordReplays = !(o.autoplay && o.record.empty() && !engine::Prefs::Store().persistent());
   engine_ = game::GameApp::CreateEngine(config);
   if (!engine_) return false;
   game::AppShutdown::WatchTerminationSignals(*engine_);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "content/GameApp.h"
 #include "content/ReplaySupport.h"
 #include "content/ReplayViewer.h"
@@ -87,16 +89,20 @@ int Export(const ReplayOptions& o) {
   const int pictures = std::max(1, static_cast<int>(std::ceil((end - start) / step - 1e-9)));
   engine::GifWriter gif;
   if (!gif.Open(o.exportPath, width, height, why)) return Refuse(why);
+  // A terminal sees the count go up in place; a log or a pipe gets one line at the end.
+  const bool terminal = ::isatty(::fileno(stderr)) == 1;
   for (int i = 0; i < pictures; ++i) {
     playback.Seek(start + i * step);
     render->RequestCapture();
     eng->RunFrame();
     if (render->capturedFrame().empty()) return Refuse("the offscreen picture could not be read");
     if (!gif.AddFrame(render->capturedFrame(), kDelay, why)) return Refuse(why);
-    std::fprintf(stderr, "\rwobblix: exporting %s: picture %d of %d", o.exportPath.c_str(), i + 1, pictures);
+    if (terminal)
+      std::fprintf(stderr, "\rwobblix: exporting %s: picture %d of %d", o.exportPath.c_str(), i + 1, pictures);
   }
-  std::fprintf(stderr, "\n");
+  if (terminal) std::fprintf(stderr, "\n");
   if (!gif.Close(why)) return Refuse(why);
+  if (!terminal) std::fprintf(stderr, "wobblix: exported %s: %d pictures\n", o.exportPath.c_str(), pictures);
   return 0;
 }
 }  // namespace

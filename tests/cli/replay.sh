@@ -29,7 +29,7 @@ timeout 120 "$wobblix" --verify-replay "$dir/G-2.wbx" >/dev/null 2>&1 || fail "t
 timeout 120 "$wobblix" --replay "$dir/R.wbx" --export "$dir/crash.gif" --speed 0.5 --to 1 --width 320 2>"$dir/export.err" ||
   fail "the export failed: $(cat "$dir/export.err")"
 [ "$(head -c 6 "$dir/crash.gif")" = "GIF89a" ] || fail "crash.gif is not a GIF"
-grep -q "picture 40 of 40" "$dir/export.err" || fail "no progress line ending at 40 pictures: $(tail -c 200 "$dir/export.err")"
+grep -q "exported .*crash.gif: 40 pictures" "$dir/export.err" || fail "no closing line for 40 pictures: $(tail -c 200 "$dir/export.err")"
 timeout 60 "$wobblix" --replay "$dir/R.wbx" --headless >/dev/null 2>&1 || fail "the viewer does not run headless"
 
 size=$(stat -c %s "$dir/R.wbx")
