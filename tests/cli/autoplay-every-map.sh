@@ -4,11 +4,7 @@
 # Usage: autoplay-every-map.sh path/to/wobblix
 set -uo pipefail
 wobblix="${1:?usage: autoplay-every-map.sh path/to/wobblix}"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/cli-check.sh"
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 maps="$(grep -o '"maps/[^"]*"' "$here/content/maps.json" | wc -l)"
 play() {
@@ -36,5 +32,4 @@ done
 for p in "${pids[@]}"; do wait "$p" || failures=$((failures + 1)); done
 play --map 0 --vehicle "JEEP SUVS" --coins 5000 --eject-at 1 || failures=$((failures + 1))
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -6,13 +6,8 @@ wobblix="${1:?usage: command-line.sh path/to/wobblix}"
 out="$(mktemp)"
 err="$(mktemp)"
 trap 'rm -f "$out" "$err"' EXIT
-failures=0
+source "$(dirname "$0")/../support/cli-check.sh"
 passes=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # expect STATUS LINES -- ARGS...   (LINES: how many lines stdout and stderr hold together; '*' any)
 expect() {

@@ -4,11 +4,7 @@
 # Usage: content-ranges.sh path/to/wobblix
 set -uo pipefail
 wobblix="${1:?usage: content-ranges.sh path/to/wobblix}"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/cli-check.sh"
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -44,5 +40,4 @@ json.dump(d, open(p, 'w'))" "$dir/content/$file" || { fail "could not change $fi
   echo "ok: $field ($(grep -m1 'content error' <<<"$err"))"
 done
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -4,11 +4,7 @@
 # equal lines. Usage: double-coins.sh path/to/wobblix
 set -uo pipefail
 wobblix="${1:?usage: double-coins.sh path/to/wobblix}"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/cli-check.sh"
 
 "$wobblix" --double-coins >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--double-coins without --autoplay should exit with status 2"
@@ -34,5 +30,4 @@ earned1=$(head -1 <<<"$first" | grep -Eo '"coinsEarned": [0-9]+' | grep -Eo '[0-
 strip() { sed 's/"wallSeconds": [0-9.]*//' <<<"$1"; }
 [ "$(strip "$first")" = "$(strip "$second")" ] || fail "equal runs printed different lines"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -7,11 +7,7 @@ set -uo pipefail
 wobblix="${1:?usage: menu-autoplay.sh path/to/wobblix}"
 timeserver="$(dirname "$wobblix")/tools/timeserver/wobblix-timeserver"
 here="$(cd "$(dirname "$0")/../.." && pwd)"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/cli-check.sh"
 work="$(mktemp -d)"
 server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -55,5 +51,4 @@ grep -Eq '"event": "revealed", "reward": (5|10|15|20),' <<<"$out" || fail "no fr
 "$wobblix" --headless --time-server http://127.0.0.1:1/ --frames 1 >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--time-server without https should exit 2"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -4,11 +4,7 @@
 # with one line and status 2. Usage: replay.sh path/to/wobblix
 set -uo pipefail
 wobblix="${1:?usage: replay.sh path/to/wobblix}"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/cli-check.sh"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
@@ -49,5 +45,4 @@ done
 "$wobblix" --record "$dir/x.wbx" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--record without --autoplay should exit with status 2"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish

@@ -4,11 +4,7 @@
 # Usage: saved-progress.sh path/to/wobblix
 set -uo pipefail
 wobblix="${1:?usage: saved-progress.sh path/to/wobblix}"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/cli-check.sh"
 dir="$(mktemp -d)"
 trap 'chmod -R u+w "$dir"; rm -rf "$dir"' EXIT
 prefs="$dir/prefs.db"
@@ -31,5 +27,4 @@ grep -q "in use by another copy" <<<"$err" || fail "the second copy did not say 
 play >/dev/null 2>&1 || fail "once the other copy is gone the file is the game's again"
 [ "$(balance)" -gt "$before" ] || fail "the game after the other copy saved nothing"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+finish
