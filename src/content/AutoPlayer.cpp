@@ -14,6 +14,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/WidgetAdCardView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -265,8 +266,10 @@ bool AutoPlayer::PlayGame(AutoplayResult& out) {
     engine::Debug::Log("autoplay: the launch screen never came up");
     return false;
   }
-  // A look at the dummy on its marker before pressing.
-  if (lookSeconds > 0) RunSeconds(lookSeconds);
+  // A look at the dummy on its marker before pressing, counted in steps of the physics world
+  // built for this try, so every game's press meets the map after the same steps.
+  const auto looked = static_cast<uint64_t>(std::lround(lookSeconds / engine::Time::fixedDeltaTime()));
+  RunUntilSeconds([looked] { return engine::PhysicsWorld::Get().stepsSinceRebuild() >= looked; }, 10);
   PlayerControlManager* c = PlayerControlManager::Instance.get();
   const int64_t firstFrame = engine_.frameCount();
   out.vehicle = c->isVehicles ? vehicle : "";

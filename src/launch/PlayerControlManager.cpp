@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/follow/CameraFollow.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 #include "scoring/GUIManager.h"
 #include "scoring/NumberText.h"
@@ -123,7 +124,9 @@ void PlayerControlManager::click_Reset() {
 
 void PlayerControlManager::NextPose() {
   if (isVehicles) {
-    if (vehiclesMovement) vehiclesMovement->NextPose();
+    if (!vehiclesMovement) return;
+    StartNewTry();
+    vehiclesMovement->NextPose();
     return;
   }
   if (currentIndexPose >= maxIndexPose - 1)
@@ -135,7 +138,9 @@ void PlayerControlManager::NextPose() {
 
 void PlayerControlManager::PrevPose() {
   if (isVehicles) {
-    if (vehiclesMovement) vehiclesMovement->PrevPose();
+    if (!vehiclesMovement) return;
+    StartNewTry();
+    vehiclesMovement->PrevPose();
     return;
   }
   if (currentIndexPose <= 0)
@@ -146,6 +151,7 @@ void PlayerControlManager::PrevPose() {
 }
 
 void PlayerControlManager::RebuildPose() {
+  StartNewTry();
   RemoveCameraTargets();
   if (playerMovement) engine::Object::Destroy(&playerMovement->gameObject());
   if (currentIndexPose >= 0 && currentIndexPose < static_cast<int>(POSE.size()))
@@ -154,6 +160,7 @@ void PlayerControlManager::RebuildPose() {
 }
 
 void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration) {
+  StartFreshPhysics();
   curPlayerPref = pose.playerPref;
   curDirection = pose.directionAddForce;
   pressing = false;
@@ -178,6 +185,7 @@ void PlayerControlManager::createNewPlayer(const PoseType& pose, float duration)
 }
 
 void PlayerControlManager::createWithVehicles(float duration) {
+  StartFreshPhysics();
   pressing = false;
   SetBarFill(0);
   vehiclesMovement = vehiclesManager ? vehiclesManager->create_vehiclesMovement() : nullptr;
@@ -221,6 +229,22 @@ void PlayerControlManager::StatusCam(bool status) {
 
 void PlayerControlManager::OutVehicle() {
   if (vehiclesMovement) vehiclesMovement->OutVehicle();
+}
+
+void PlayerControlManager::StartNewTry() {
+  // A pose picked before the launch starts the try again: the hazards as the map placed them
+  // (the loose pieces may have been settling since the last reset) and a fresh physics world.
+  if (resetHazards) resetHazards();
+  StartFreshPhysics();
+}
+
+void PlayerControlManager::StartFreshPhysics() {
+  // A new try meets the map as the first one did: the physics world is built afresh, in the
+  // scene's order, before the dummy's first step, so nothing of an earlier game (contact order,
+  // warm starts, sleep timers) carries over.
+  engine::PhysicsWorld::Get().RebuildAtNextFlush();
+  // And its steps start in the same rhythm of frames, whatever the frames before did.
+  engine::Time::ResetFixedStepPhase();
 }
 
 void PlayerControlManager::RemoveCameraTargets() {

@@ -77,6 +77,8 @@ class PlayerControlManager : public engine::Component {
 
  private:
   void RebuildPose();
+  void StartNewTry();
+  void StartFreshPhysics();
   void RemoveCameraTargets();
   void AddCameraTarget(engine::Transform& target, float blend);
   void SetBarFill(float fill);

@@ -78,15 +78,19 @@ template struct PhysicsWorld::Registry<Collider2D>;
 template struct PhysicsWorld::Registry<Joint2D>;
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      callbacks_(std::make_unique<Callbacks>(*this)),
-      contacts_(std::make_unique<ContactTracker>(*this)) {
+    : callbacks_(std::make_unique<Callbacks>(*this)), contacts_(std::make_unique<ContactTracker>(*this)) {
+  CreateBox2DWorld({0.0f, -9.81f});
+  colliderIds_.push_back(nullptr);  // id 0 is never a collider
+}
+
+// A new, empty Box2D world wired to this one (at start, and when rebuilt).
+void PhysicsWorld::CreateBox2DWorld(Vec2 gravity) {
+  world_ = std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y));
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
   world_->SetDestructionListener(callbacks_.get());
   b2BodyDef ground;
   groundBody_ = world_->CreateBody(&ground);
-  colliderIds_.push_back(nullptr);  // id 0 is never a collider
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -94,26 +98,7 @@ PhysicsWorld::~PhysicsWorld() {
   // forget their Box2D objects, which the world frees with itself.
   world_->SetDestructionListener(nullptr);
   world_->SetContactListener(nullptr);
-  for (Rigidbody2D* rb : bodies_.items) {
-    rb->body_ = nullptr;
-    rb->world_ = nullptr;
-    rb->registryIndex_ = -1;
-  }
-  for (Collider2D* c : colliders_.items) {
-    c->fixtures_.clear();
-    c->body_ = c->staticBody_ = nullptr;
-    c->world_ = nullptr;
-    c->registryIndex_ = -1;
-  }
-  for (Joint2D* j : joints_.items) {
-    j->joint_ = nullptr;
-    j->world_ = nullptr;
-    j->registryIndex_ = -1;
-  }
-  for (Rigidbody2D* rb : pendingBodies_) rb->world_ = nullptr, rb->queued_ = false;
-  for (Collider2D* c : pendingColliders_)
-    if (c) c->world_ = nullptr, c->queued_ = false;
-  for (Joint2D* j : pendingJoints_) j->world_ = nullptr, j->queued_ = false;
+  ForgetBuiltObjects(false);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -147,6 +132,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Flush() {
+  if (rebuildRequested_) return Rebuild();  // tears down, then flushes everything anew
   // Queries come in bursts (a probe per wheel every step): with nothing built, moved or
   // relayered since the last flush there is nothing to do.
   if (pendingBodies_.empty() && pendingColliders_.empty() && pendingJoints_.empty() &&

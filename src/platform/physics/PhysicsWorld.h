@@ -67,7 +67,18 @@ class PhysicsWorld final : public EngineSystem {
   // step see the scene as it stands now. Runs at the start of every step and before queries.
   void Flush();
 
+  // Throws the Box2D world away at the next flush (the next step or query) and builds a fresh
+  // one from the components as they stand, in scene order (scene by scene, parents before
+  // children, each object's components in order), as a scene load builds them. Poses,
+  // velocities and sleep are kept; the broad-phase tree, pair and contact order, warm-starting
+  // impulses, sleep timers and collider ids start afresh, so two scenes that stand the same step
+  // the same whatever happened in them before. Contacts begin again: a pair still touching is
+  // told Enter at the next step (no Exit); forces added since the last step are dropped.
+  void RebuildAtNextFlush() { rebuildRequested_ = true; }
+
   uint64_t stepCount() const { return stepCount_; }
+  // Steps since the world was last built afresh (0 while a rebuild waits).
+  uint64_t stepsSinceRebuild() const { return rebuildRequested_ ? 0 : stepCount_ - rebuiltAtStep_; }
   // Counts for tests and diagnostics.
   size_t bodyCount() const { return bodies_.items.size(); }
   size_t jointCount() const { return joints_.items.size(); }
@@ -91,6 +102,12 @@ class PhysicsWorld final : public EngineSystem {
   void CacheReactions(float dt);
   void BreakJoints();
   void SortBodiesByDepth();
+  // The fresh world (PhysicsWorldRebuild.cpp).
+  void CreateBox2DWorld(Vec2 gravity);
+  void Rebuild();
+  // Every component forgets its Box2D objects and leaves the registries and the build queue;
+  // with `stay` they keep this world as theirs (to be built again), else they forget it too.
+  void ForgetBuiltObjects(bool stay);
 
   // Registration, called by the components.
   void QueueBody(Rigidbody2D* rb);
@@ -131,6 +148,8 @@ class PhysicsWorld final : public EngineSystem {
   uint64_t flushedVersion_ = ~uint64_t{0};  // the transform and layer stamps of the last flush
   uint64_t flushedLayers_ = 0;
   int typeSwitchDepth_ = 0;
+  bool rebuildRequested_ = false;
+  uint64_t rebuiltAtStep_ = 0;
 };
 
 }  // namespace engine
