@@ -75,7 +75,8 @@ class AutoPlayer {
   float maxSecondsPerGame = 600;
   // How long the results stay up before Again is tapped.
   float lingerSeconds = 0.5f;
-  // How long it looks at the dummy on its marker before pressing the launch button.
+  // How long it looks at the dummy on its marker before pressing the launch button, counted in
+  // steps of the physics world built for the try (every game presses after the same steps).
   float lookSeconds = 0.5f;
   // Riding: the vehicle picked (reported in the result) and, when not negative, the game time
   // after the launch at which the eject button is pressed.

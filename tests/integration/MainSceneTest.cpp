@@ -7,8 +7,10 @@
 
 #include "content/AutoPlayer.h"
 #include "content/GameContent.h"
+#include "content/VehiclePicker.h"
 #include "integration/GameScene.h"
 #include "launch/BadLogic.h"
+#include "launch/CoinManager.h"
 #include "launch/CollisionControl.h"
 #include "platform/core/Input.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -178,13 +180,27 @@ TEST(MainScene, EqualRunsPrintEqualLines) {
   EXPECT_NE(lines[0].find("\"vehicle\": null"), std::string::npos);
 }
 
-// Again starts a fair game: with the same inputs every game of a visit plays out as the first
-// (the arrows of map 1 included), whatever the first game left behind.
+// Again starts a fair game: with the same inputs every game of a visit plays out as the first,
+// whatever the first game left behind: the arrows of map 1, the scrapyard's pile of loose boxes
+// (map 14) knocked about and put back, a pose picked before the first launch, a ride.
 TEST(MainScene, AgainRepeatsTheFirstGameExactly) {
-  for (int map : {0, 1}) {
-    SCOPED_TRACE("map " + std::to_string(map));
-    GameScene scene(map);
-    game::AutoPlayer player(*scene.engine, 0, 1.0f, 1);
+  struct Case {
+    int map, pose;
+    const char* vehicle;
+  };
+  for (const Case& c : {Case{0, 0, nullptr}, Case{1, 1, nullptr}, Case{14, 1, nullptr}, Case{7, 2, nullptr},
+                        Case{14, 0, "JEEP BOMBS"}}) {
+    SCOPED_TRACE("map " + std::to_string(c.map) + " pose " + std::to_string(c.pose) + " " +
+                 (c.vehicle ? c.vehicle : "on foot"));
+    GameScene scene(c.map);
+    game::AutoPlayer player(*scene.engine, c.pose, 1.0f, 1);
+    if (c.vehicle) {
+      game::CoinManager::coin = 6000;
+      std::string why;
+      ASSERT_TRUE(game::VehiclePicker::Pick(*scene.engine, c.vehicle, why)) << why;
+      player.vehicle = c.vehicle;
+      player.ejectAt = 1.5f;
+    }
     auto play = [&] {
       game::AutoplayResult r;
       EXPECT_TRUE(player.PlayGame(r));

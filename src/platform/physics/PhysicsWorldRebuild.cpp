@@ -66,7 +66,9 @@ void PhysicsWorld::Rebuild() {
   std::vector<Kept> kept;
   for (Rigidbody2D* rb : bodies_.items) {
     b2Body* b = rb->body_;
-    kept.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity(), !b->IsAwake()});
+    // A sleeper the game has moved since is woken, as the flush would have done.
+    const bool moved = rb->transform().worldVersion() != rb->syncedVersion_;
+    kept.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity(), !b->IsAwake() && !moved});
     rb->velocity_ = {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
     rb->angularVelocity_ = b->GetAngularVelocity() * Mathf::Rad2Deg;
   }
