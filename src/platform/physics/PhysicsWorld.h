@@ -96,18 +96,19 @@ class PhysicsWorld final : public EngineSystem {
     void Remove(T* t, int& index);
   };
 
-  void BuildPending();
-  void SyncTransforms();
-  void WriteBackTransforms();
-  void CacheReactions(float dt);
-  void BreakJoints();
-  void SortBodiesByDepth();
   // The fresh world (PhysicsWorldRebuild.cpp).
   void CreateBox2DWorld(Vec2 gravity);
   void Rebuild();
   // Every component forgets its Box2D objects and leaves the registries and the build queue;
   // with `stay` they keep this world as theirs (to be built again), else they forget it too.
   void ForgetBuiltObjects(bool stay);
+
+  void BuildPending();
+  void SyncTransforms();
+  void WriteBackTransforms();
+  void CacheReactions(float dt);
+  void BreakJoints();
+  void SortBodiesByDepth();
 
   // Registration, called by the components.
   void QueueBody(Rigidbody2D* rb);
