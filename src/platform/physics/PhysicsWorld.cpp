@@ -128,11 +128,11 @@ void PhysicsWorld::FixedStep(float dt) {
   CacheReactions(dt);
   WriteBackTransforms();
   BreakJoints();
-  contacts_->Dispatch();
+  DispatchContacts();
 }
 
 void PhysicsWorld::Flush() {
-  if (rebuildRequested_) return Rebuild();  // tears down, then flushes everything anew
+  if (rebuildRequested_ && !dispatching_) return Rebuild();  // tears down, then flushes anew
   // Queries come in bursts (a probe per wheel every step): with nothing built, moved or
   // relayered since the last flush there is nothing to do.
   if (pendingBodies_.empty() && pendingColliders_.empty() && pendingJoints_.empty() &&

@@ -73,7 +73,8 @@ class PhysicsWorld final : public EngineSystem {
   // velocities and sleep are kept; the broad-phase tree, pair and contact order, warm-starting
   // impulses, sleep timers and collider ids start afresh, so two scenes that stand the same step
   // the same whatever happened in them before. Contacts begin again: a pair still touching is
-  // told Enter at the next step (no Exit); forces added since the last step are dropped.
+  // told Enter at the next step (no Exit). A force added while the rebuild waits does it first;
+  // asked for during the collision callbacks, it waits for the next flush after them.
   void RebuildAtNextFlush() { rebuildRequested_ = true; }
 
   uint64_t stepCount() const { return stepCount_; }
@@ -102,6 +103,8 @@ class PhysicsWorld final : public EngineSystem {
   // Every component forgets its Box2D objects and leaves the registries and the build queue;
   // with `stay` they keep this world as theirs (to be built again), else they forget it too.
   void ForgetBuiltObjects(bool stay);
+  // The collision callbacks, during which the world is not rebuilt (the tracker is in use).
+  void DispatchContacts();
 
   void BuildPending();
   void SyncTransforms();
@@ -150,6 +153,7 @@ class PhysicsWorld final : public EngineSystem {
   uint64_t flushedLayers_ = 0;
   int typeSwitchDepth_ = 0;
   bool rebuildRequested_ = false;
+  bool dispatching_ = false;
   uint64_t rebuiltAtStep_ = 0;
 };
 

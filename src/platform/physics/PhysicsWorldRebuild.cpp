@@ -22,6 +22,12 @@ bool Doomed(const GameObject& g) {
 
 }  // namespace
 
+void PhysicsWorld::DispatchContacts() {
+  dispatching_ = true;
+  contacts_->Dispatch();
+  dispatching_ = false;
+}
+
 void PhysicsWorld::ForgetBuiltObjects(bool stay) {
   PhysicsWorld* world = stay ? this : nullptr;
   for (Rigidbody2D* rb : bodies_.items) {

@@ -214,15 +214,21 @@ void Rigidbody2D::setContinuous(bool on) {
   if (body_) body_->SetBullet(on);
 }
 
+b2Body* Rigidbody2D::BodyToPush() {
+  // A force must reach the body that steps: a rebuild that waits is done first.
+  if (world_ && world_->rebuildRequested_) world_->Flush();
+  return EnsureBody();
+}
+
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
-  b2Body* b = EnsureBody();
+  b2Body* b = BodyToPush();
   if (!b || b->GetType() != b2_dynamicBody) return;
   if (mode == ForceMode2D::Force) b->ApplyForceToCenter(B2(force), true);
   else b->ApplyLinearImpulseToCenter(B2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
-  b2Body* b = EnsureBody();
+  b2Body* b = BodyToPush();
   if (!b || b->GetType() != b2_dynamicBody) return;
   // The turning effect depends on where the body is: take a transform set this frame first.
   world().Flush();
@@ -231,7 +237,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-  b2Body* b = EnsureBody();
+  b2Body* b = BodyToPush();
   if (!b || b->GetType() != b2_dynamicBody) return;
   if (mode == ForceMode2D::Force) b->ApplyTorque(torque, true);
   else b->ApplyAngularImpulse(torque, true);

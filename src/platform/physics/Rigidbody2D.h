@@ -94,6 +94,7 @@ class Rigidbody2D : public Component {
 
   // The Box2D body, built now if this component can be in the world.
   b2Body* EnsureBody();
+  b2Body* BodyToPush();  // EnsureBody, after a waiting rebuild of the world
   void Build();
   void DestroyBody();
   void ApplyMassData();

@@ -114,6 +114,13 @@ TEST_F(Rebuild, KeepsVelocitiesSleepJointsAndContacts) {
   EXPECT_NEAR(hanging->transform().position().y, hangingAt.y, 1e-3f);
   // Contacts begin afresh: the box on the ground is told it touches it once more.
   EXPECT_EQ(static_cast<size_t>(recorder->Count('E')), enters + 1);
+
+  // A push given while a rebuild waits reaches the body that steps.
+  const Vec2 v = fly->velocity();
+  world->RebuildAtNextFlush();
+  fly->AddForceAtPosition({0, 100}, fly->worldCenterOfMass());
+  Steps(1);
+  EXPECT_NEAR(fly->velocity().y - v.y, 100 * 0.02f, 1e-4f);
 }
 
 }  // namespace
