@@ -244,4 +244,29 @@ TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
   v.Picture("replay-pinched");
 }
 
+// The window resized under the viewer: the picture fills the new size at the zoom the new
+// height gives, and the controls stay on the screen.
+TEST(ReplayViewer, AResizedWindowRedrawsThePictureAtItsNewSize) {
+  Viewer v;
+  ASSERT_TRUE(v.OpenFromResults());
+  engine::ReplayView& view = *v.viewer()->view;
+  const float ppu = view.pixelsPerUnit();
+  auto* render = v.e->GetSystem<engine::RenderSystem>();
+  for (const engine::Vec2 size : {engine::Vec2{900, 700}, engine::Vec2{1600, 600}, engine::Vec2{1280, 720}}) {
+    render->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    v.e->RunFrames(2);
+    EXPECT_NEAR(view.pixelsPerUnit(), ppu * size.y / 720, 1e-3f) << size.x;
+    engine::DrawList list;
+    view.Draw(list);
+    ASSERT_FALSE(list.items().empty());
+    EXPECT_EQ(list.sprite(list.items().front()).size, size) << "the backdrop covers the window";
+    for (const char* control : {"Controls/Back", "Controls/Bar", "Controls/Follow", "Controls/StepBack"}) {
+      const engine::ScreenRect r = v.Find(control)->GetComponent<engine::RectTransform>()->screenRect();
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= size.x && r.max().y <= size.y) << control << " at " << size.x;
+    }
+    v.Picture("replay-resized-" + std::to_string(static_cast<int>(size.x)));
+  }
+  ASSERT_TRUE(v.Tap("Back"));  // still where the player sees it
+}
+
 }  // namespace
