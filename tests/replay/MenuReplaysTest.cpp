@@ -1,20 +1,24 @@
 // Replays in the start menu as a player meets them, with the progress saved in a folder of its
 // own (so games are kept): after a game, the map list shows a small replay button on that map
 // only; it opens the viewer on the map's best game, and Back returns to the list; a damaged best
-// file is told in one line and opens nothing. Set WOBBLIX_SCREENSHOT_DIR to keep pictures.
+// file is told in one line and opens nothing. The share button saves the last game's crash as a
+// GIF beside the share's picture. Set WOBBLIX_SCREENSHOT_DIR to keep pictures.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "content/GameApp.h"
 #include "content/KeptReplays.h"
+#include "content/LastGameGif.h"
 #include "content/ReplayViewer.h"
 #include "content/ReplayViewerBuilder.h"
 #include "launch/BadLogic.h"
@@ -159,6 +163,62 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_NE(line.find("cannot be used"), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), std::string::npos) << line;
   EXPECT_TRUE(m.Shown("Canvas/PanelMap/Card"));
+}
+
+// The share writes the GIF with the game's own executable, the one built beside these tests.
+TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
+  Menu m;
+  const fs::path pictures = m.dir / "Pictures";
+  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  std::error_code ec;
+  game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+  ASSERT_TRUE(fs::is_regular_file(game::LastGameGif::program)) << game::LastGameGif::program;
+  auto* dialogs = dynamic_cast<LocalMessageDialog*>(&Services::dialog());
+  ASSERT_TRUE(dialogs);
+  auto shareAndRead = [&] {
+    const size_t before = dialogs->shown().size();
+    EXPECT_TRUE(m.Tap("Canvas/MenuPanel/Card/Share"));
+    m.e->RunFrames(3);
+    return dialogs->shown().size() > before ? dialogs->shown().back().message : std::string("<no dialog>");
+  };
+
+  // No game kept yet: the share says nothing of a GIF.
+  ASSERT_TRUE(m.OpenMapList());
+  ASSERT_TRUE(m.Tap("Canvas/PanelMap/Card/Back"));
+  m.e->RunFrames(30);
+  EXPECT_EQ(shareAndRead(), "Sharing Completed.");
+  EXPECT_FALSE(game::LastGameGif::making());
+
+  ASSERT_TRUE(m.OpenMapList());
+  ASSERT_TRUE(m.PlayFirstMap());
+  Animator* panel = m.Find("Canvas/MenuPanel")->GetComponent<Animator>();
+  ASSERT_TRUE(m.RunUntil([panel] { return panel->IsInState("Shown"); }, 8));
+  const std::string said = shareAndRead();
+  const std::string lead = "The last game's crash is being saved as a GIF: ";
+  const size_t at = said.find(lead);
+  ASSERT_NE(at, std::string::npos) << said;
+  const std::string path = said.substr(at + lead.size(), said.size() - at - lead.size() - 1);
+  EXPECT_EQ(fs::path(path).parent_path(), pictures);
+  EXPECT_FALSE(fs::exists(path)) << "not there before it is whole";
+  // The menu plays on while the GIF is made; then a dialog says it is there.
+  const size_t before = dialogs->shown().size();
+  const auto start = std::chrono::steady_clock::now();
+  while (game::LastGameGif::making() && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+    m.e->RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  m.e->RunFrame();
+  ASSERT_EQ(dialogs->shown().size(), before + 1);
+  EXPECT_EQ(dialogs->shown().back().message, "The GIF of the last game is saved as " + path + ".");
+  std::ifstream gif(path, std::ios::binary);
+  std::string head(6, '\0');
+  gif.read(head.data(), 6);
+  EXPECT_EQ(head, "GIF89a");
+  EXPECT_GT(fs::file_size(path), 10000u);
+  EXPECT_FALSE(fs::exists(path + ".part"));
+  if (const char* keep = std::getenv("WOBBLIX_SCREENSHOT_DIR"))
+    fs::copy_file(path, fs::path(keep) / "menu-3-shared-crash.gif", fs::copy_options::overwrite_existing, ec);
+  ::unsetenv("XDG_PICTURES_DIR");
 }
 
 }  // namespace
