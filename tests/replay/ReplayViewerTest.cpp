@@ -259,7 +259,14 @@ TEST(ReplayViewer, AResizedWindowRedrawsThePictureAtItsNewSize) {
     engine::DrawList list;
     view.Draw(list);
     ASSERT_FALSE(list.items().empty());
-    EXPECT_EQ(list.sprite(list.items().front()).size, size) << "the backdrop covers the window";
+    EXPECT_EQ(list.sprite(list.items().front()).size, size) << "the clear colour covers the window";
+    // And so does the map's sky, fitted to the recording's own window.
+    int covering = 0;
+    for (const auto& item : list.items()) {
+      const engine::SpriteDraw& d = list.sprite(item);
+      covering += d.sprite && d.size.x >= size.x && d.size.y >= size.y;
+    }
+    EXPECT_GE(covering, 1) << size.x;
     for (const char* control : {"Controls/Back", "Controls/Bar", "Controls/Follow", "Controls/StepBack"}) {
       const engine::ScreenRect r = v.Find(control)->GetComponent<engine::RectTransform>()->screenRect();
       EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= size.x && r.max().y <= size.y) << control << " at " << size.x;
