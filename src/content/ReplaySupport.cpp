@@ -12,7 +12,6 @@
 #include "platform/core/Engine.h"
 #include "platform/data/DataNode.h"
 #include "platform/render/Camera.h"
-#include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplaySprites.h"
 #include "scoring/ScoreManager.h"
 

@@ -28,10 +28,12 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/replay/ReplayPlayback.h"
+#include "platform/replay/ReplayView.h"
 #include "platform/services/LocalMessageDialog.h"
 #include "platform/services/Services.h"
 #include "platform/ui/WidgetPointer.h"
@@ -141,6 +143,14 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   for (const SpriteDraw& d : p.current().items) withSprite += d.sprite != nullptr;
   EXPECT_GT(withSprite, 20);
   m.Picture("menu-2-best-replay");
+  // The wheel zooms the picture; the list under the viewer does not scroll.
+  GameObject* content = m.Find("Canvas/PanelMap/Card/Content");
+  const float listX = content->transform().localPosition().x;
+  const float zoom = viewer->view->zoom;
+  Input::state().QueueWheel({0, -2});
+  m.e->RunFrames(10);
+  EXPECT_LT(viewer->view->zoom, zoom);
+  EXPECT_EQ(content->transform().localPosition().x, listX);
 
   // Back: the viewer goes, the list is there as it was, and no map was chosen under it.
   ASSERT_TRUE(m.Tap("ReplayViewer/Controls/Back"));
