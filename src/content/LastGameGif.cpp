@@ -13,11 +13,13 @@
 #include "content/GameReplayWatch.h"
 #include "content/KeptReplays.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/replay/ReplayFile.h"
 #include "platform/replay/ReplayPlayback.h"
 #include "platform/services/ChildProcess.h"
 #include "platform/services/LocalShareService.h"
 #include "platform/services/Services.h"
+#include "platform/services/WidgetMessageView.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -113,7 +115,9 @@ std::string LastGameGif::Begin() {
 
 void LastGameGif::Update() {
   int status = 0;
-  if (!Current() || !Current()->process.Ended(status)) return;
+  // A dialog drawn in the game (the share's result) is read to its end first.
+  if (!Current() || engine::GameObject::Find(engine::WidgetMessageView::kRootName)) return;
+  if (!Current()->process.Ended(status)) return;
   std::unique_ptr<Export> done = std::move(Current());
   std::error_code ec;
   std::string message;

@@ -4,7 +4,8 @@
 // replays/latest.wbx into the pictures folder the share's picture goes to. The game's own
 // executable makes it beside the game (`--replay --export`), so the frame loop never waits; the
 // share's result says where it is being written, and a dialog says when it is there or why it is
-// not. With no game kept, nothing is said of a GIF.
+// not (once the share's result drawn in the game is closed). With no game kept, nothing is said
+// of a GIF.
 #include <string>
 
 #include "platform/core/Component.h"
