@@ -3,8 +3,9 @@
 // game's own executable exporting a GIF). Arguments go to the program as they are, never through
 // a shell. Its output is thrown away and its error lines kept in a file; the game asks each
 // frame whether it has ended. A run still going when its owner goes is stopped and waited for.
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace engine {
