@@ -228,6 +228,16 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   EXPECT_FALSE(fs::exists(path + ".part"));
   if (const char* keep = std::getenv("WOBBLIX_SCREENSHOT_DIR"))
     fs::copy_file(path, fs::path(keep) / "menu-3-shared-crash.gif", fs::copy_options::overwrite_existing, ec);
+
+  // An export that fails says so, and leaves nothing half made.
+  const std::string program = game::LastGameGif::program;
+  game::LastGameGif::program = "/bin/false";
+  EXPECT_NE(shareAndRead().find("is being saved as a GIF"), std::string::npos);
+  ASSERT_TRUE(m.RunUntil([] { return !game::LastGameGif::making(); }, 60));
+  m.e->RunFrame();
+  EXPECT_EQ(dialogs->shown().back().message, "Failed to save the last game's GIF: the export stopped");
+  for (const auto& f : fs::directory_iterator(pictures)) EXPECT_EQ(f.path().extension(), ".gif") << f.path();
+  game::LastGameGif::program = program;
   ::unsetenv("XDG_PICTURES_DIR");
 }
 
