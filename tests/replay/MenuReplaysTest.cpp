@@ -32,6 +32,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/replay/ReplayFile.h"
 #include "platform/replay/ReplayPlayback.h"
 #include "platform/replay/ReplayView.h"
 #include "platform/services/LocalMessageDialog.h"
@@ -160,6 +161,22 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_TRUE(m.Shown("Canvas/PanelMap/Card"));
   EXPECT_TRUE(m.Shown(Menu::Entry(0, "Replay")));
 
+  // A best kept by an earlier build of the game shows all the same: the picture is what is shown.
+  {
+    engine::ReplayFile kept;
+    engine::ReplayFile::LoadError error;
+    std::string why;
+    ASSERT_TRUE(engine::ReplayFile::Load(game::KeptReplays::BestPath(0), kept, error, why)) << why;
+    kept.header.build = "wobblix 0.0.1 (an earlier build)";
+    ASSERT_TRUE(kept.Save(game::KeptReplays::BestPath(0), why)) << why;
+  }
+  ASSERT_TRUE(m.Tap(Menu::Entry(0, "Replay")));
+  m.e->RunFrame();
+  ASSERT_TRUE(m.Viewer());
+  ASSERT_TRUE(m.Tap("ReplayViewer/Controls/Back"));
+  m.e->RunFrames(2);
+  EXPECT_FALSE(m.Viewer());
+
   // A best file that cannot be read: one line to the player, no viewer, the list stays.
   std::ofstream(game::KeptReplays::BestPath(0), std::ios::binary | std::ios::trunc) << "WBXR but not really";
   auto* dialogs = dynamic_cast<LocalMessageDialog*>(&Services::dialog());
@@ -189,7 +206,7 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
     const size_t before = dialogs->shown().size();
     EXPECT_TRUE(m.Tap("Canvas/MenuPanel/Card/Share"));
     m.e->RunFrames(3);
-    return dialogs->shown().size() > before ? dialogs->shown().back().message : std::string("<no dialog>");
+    return dialogs->shown().size() > before ? dialogs->shown()[before].message : std::string("<no dialog>");
   };
 
   // No game kept yet: the share says nothing of a GIF.
@@ -212,6 +229,7 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   EXPECT_FALSE(fs::exists(path)) << "not there before it is whole";
   // The menu plays on while the GIF is made; then a dialog says it is there.
   const size_t before = dialogs->shown().size();
+  ASSERT_TRUE(game::LastGameGif::making());
   const auto start = std::chrono::steady_clock::now();
   while (game::LastGameGif::making() && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
     m.e->RunFrame();
@@ -232,7 +250,8 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   // An export that fails says so, and leaves nothing half made.
   const std::string program = game::LastGameGif::program;
   game::LastGameGif::program = "/bin/false";
-  EXPECT_NE(shareAndRead().find("is being saved as a GIF"), std::string::npos);
+  const std::string again = shareAndRead();
+  EXPECT_NE(again.find("is being saved as a GIF"), std::string::npos) << again;
   ASSERT_TRUE(m.RunUntil([] { return !game::LastGameGif::making(); }, 60));
   m.e->RunFrame();
   EXPECT_EQ(dialogs->shown().back().message, "Failed to save the last game's GIF: the export stopped");
