@@ -44,6 +44,12 @@ std::unique_ptr<Export>& Current() {
   return current;
 }
 
+// The end of an export, until the player has been told.
+std::string& Untold() {
+  static std::string message;
+  return message;
+}
+
 std::string NewGifPath() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm parts{};
@@ -115,23 +121,25 @@ std::string LastGameGif::Begin() {
 
 void LastGameGif::Update() {
   int status = 0;
-  // A dialog drawn in the game (the share's result) is read to its end first.
-  if (!Current() || engine::GameObject::Find(engine::WidgetMessageView::kRootName)) return;
-  if (!Current()->process.Ended(status)) return;
-  std::unique_ptr<Export> done = std::move(Current());
-  std::error_code ec;
-  std::string message;
-  if (status == 0 && fs::file_size(done->part, ec) > 0 && !ec) fs::rename(done->part, done->path, ec);
-  if (status == 0 && !ec) {
-    message = "The GIF of the last game is saved as " + done->path + ".";
-  } else {
-    const std::string why = LastLine(done->errors);
-    message = "Failed to save the last game's GIF: " + (why.empty() ? "the export stopped" : why);
-    fs::remove(done->part, ec);
+  if (Current() && Current()->process.Ended(status)) {
+    // Done: the GIF takes its name at once, whether or not the player is told yet.
+    std::unique_ptr<Export> done = std::move(Current());
+    std::error_code ec;
+    if (status == 0 && fs::file_size(done->part, ec) > 0 && !ec) fs::rename(done->part, done->path, ec);
+    if (status == 0 && !ec) {
+      Untold() = "The GIF of the last game is saved as " + done->path + ".";
+    } else {
+      const std::string why = LastLine(done->errors);
+      Untold() = "Failed to save the last game's GIF: " + (why.empty() ? "the export stopped" : why);
+      fs::remove(done->part, ec);
+    }
+    fs::remove(done->errors, ec);
+    engine::Debug::Log(Untold());
   }
-  fs::remove(done->errors, ec);
-  engine::Debug::Log(message);
-  engine::Services::dialog().Show("Result", message);
+  // A dialog drawn in the game (the share's result) is read to its end first.
+  if (Untold().empty() || engine::GameObject::Find(engine::WidgetMessageView::kRootName)) return;
+  engine::Services::dialog().Show("Result", Untold());
+  Untold().clear();
 }
 
 }  // namespace game
