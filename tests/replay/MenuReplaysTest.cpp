@@ -37,6 +37,7 @@
 #include "platform/replay/ReplayView.h"
 #include "platform/services/LocalMessageDialog.h"
 #include "platform/services/Services.h"
+#include "platform/services/WidgetMessageView.h"
 #include "platform/ui/WidgetPointer.h"
 #include "rewards/DailyEvent.h"
 #include "services/LeaderboardController.h"
@@ -227,15 +228,21 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   const std::string path = said.substr(at + lead.size(), said.size() - at - lead.size() - 1);
   EXPECT_EQ(fs::path(path).parent_path(), pictures);
   EXPECT_FALSE(fs::exists(path)) << "not there before it is whole";
-  // The menu plays on while the GIF is made; then a dialog says it is there.
+  // The menu plays on while the GIF is made; the GIF is there as soon as it is made, and a dialog
+  // says so once the share's result drawn in the game (a stand-in here) is closed.
   const size_t before = dialogs->shown().size();
   ASSERT_TRUE(game::LastGameGif::making());
+  GameObject* shareResult = GameObject::Create(WidgetMessageView::kRootName);
   const auto start = std::chrono::steady_clock::now();
   while (game::LastGameGif::making() && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
     m.e->RunFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  m.e->RunFrame();
+  m.e->RunFrames(3);
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(dialogs->shown().size(), before);
+  Object::Destroy(shareResult);
+  m.e->RunFrames(2);
   ASSERT_EQ(dialogs->shown().size(), before + 1);
   EXPECT_EQ(dialogs->shown().back().message, "The GIF of the last game is saved as " + path + ".");
   std::ifstream gif(path, std::ios::binary);
