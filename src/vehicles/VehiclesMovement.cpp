@@ -69,6 +69,15 @@ void VehiclesMovement::_ContactToARM() {
   engine::Rigidbody2D* hold = (isChair || currentIndexPose == 3) ? ShopcartContact.get() : rg2d.get();
   for (auto& joint : rgTemp->fixedJointARM)
     if (joint) joint->setConnectedBody(hold);
+  engine::Ref<VehiclesMovement> self(this);
+  rgTemp->onTornOff = [self] {
+    if (self) self->ThrowRider();
+  };
+}
+
+void VehiclesMovement::ThrowRider() {
+  if (!intro && GUIManager::Instance) GUIManager::Instance->hideButtonEject();
+  _Eject();
 }
 
 void VehiclesMovement::_MoveVehicles(float ratioDuration) {

@@ -80,6 +80,8 @@ class VehiclesMovement : public engine::Component {
 
   void createPlayer();
   void _ContactToARM();
+  // A crash tore the rider's hold: the vehicle throws it out as the eject button would.
+  void ThrowRider();
   engine::Coroutine delay_Move(float seconds);
   engine::Coroutine delayShowdust();
 
