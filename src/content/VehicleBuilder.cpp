@@ -204,6 +204,8 @@ VehicleDef VehicleDef::Load(const engine::DataNode& n) {
   if (n.Has("seatPull")) v.seatPull = n.Float("seatPull");
   if (n.Has("gripPull")) v.gripPull = n.Float("gripPull");
   if (v.seatPull < 0 || v.gripPull < 0) n.Fail("seatPull", "pull limits above 0");
+  if (n.Has("crashThrow")) v.crashThrow = n.Float("crashThrow");
+  if (v.crashThrow < 0) n.Fail("crashThrow", "a positive number of times the eject push");
   if (n.Has("grip")) v.grip = n.Float("grip");
   if (n.Has("inertia")) v.inertia = n.Float("inertia");
   if (v.grip <= 0) n.Fail("grip", "a positive friction");
@@ -266,9 +268,12 @@ const VehicleCatalogueDef& VehicleCatalogueDef::Data() {
     d.seatPull = root.Float("seatPull");
     d.gripPull = root.Float("gripPull");
     if (!(d.seatPull > 0 && d.gripPull > 0)) root.Fail("seatPull", "pull limits above 0 (seatPull, gripPull)");
+    d.crashThrow = root.Float("crashThrow");
+    if (!(d.crashThrow > 0)) root.Fail("crashThrow", "a positive number of times the eject push");
     for (VehicleDef& v : d.vehicles) {
       if (v.seatPull == 0) v.seatPull = d.seatPull;
       if (v.gripPull == 0) v.gripPull = d.gripPull;
+      if (v.crashThrow == 0) v.crashThrow = d.crashThrow;
     }
     return d;
   }();
@@ -329,6 +334,7 @@ void VehicleBuilder::Build(GameObject& root, const VehicleDef& v) {
   move->rg2d = body;
   move->speedMotor = v.speedMotor;
   move->isChair = v.isChair;
+  move->crashThrow = v.crashThrow;
   move->ShopcartContact = body;
 
   for (const VehiclePieceDef& p : v.parts) {

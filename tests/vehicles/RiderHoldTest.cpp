@@ -103,24 +103,33 @@ TEST(RiderHold, ASmoothRideKeepsTheRiderAndAWallThrowsItClear) {
   EXPECT_GT(riderFastest, 5) << "the rider flew on when the bike stopped";
 }
 
-TEST(RiderHold, AFullPowerCrashWithoutEjectThrowsTheRiderOff) {
-  // The cart meets the kicker at the tower's edge: it rears and falls back; its rider goes on.
-  Debug::SetQuiet(true);
-  Prefs::OpenInMemory();
-  Prefs::SetInt("COIN", 6000);
-  auto e = game::GameApp::CreateEngine({});
-  game::GameApp::OpenMain(*e, 1);
-  std::string why;
-  ASSERT_TRUE(game::VehiclePicker::Pick(*e, "SUPER CART", why)) << why;
-  game::AutoPlayer player(*e, 0, 1.0f, 7);
-  player.vehicle = "SUPER CART";
-  player.tapAgain = false;
-  game::AutoplayResult result;
-  ASSERT_TRUE(player.PlayGame(result));
-  EXPECT_FALSE(result.ejected);
-  EXPECT_TRUE(result.scored);
-  game::PlayerControlManager* control = game::PlayerControlManager::Instance.get();
-  ASSERT_TRUE(control && control->vehiclesMovement);
-  EXPECT_TRUE(control->vehiclesMovement->playerExit) << "the rider left the seat";
-  EXPECT_EQ(Holding(*control->vehiclesMovement), 0) << "the crash tore every hold";
+TEST(RiderHold, AFullPowerCrashWithoutEjectThrowsTheRiderOffAndScores) {
+  struct Case {
+    int map;
+    const char* vehicle;
+  } cases[] = {
+      {1, "SUPER CART"},  // meets the kicker at the tower's edge, rears and falls back
+      {2, "BULLDOZERS"},  // its rider used to lie in the cab, never scoring
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.vehicle) + " on map " + std::to_string(c.map));
+    Debug::SetQuiet(true);
+    Prefs::OpenInMemory();
+    Prefs::SetInt("COIN", 6000);
+    auto e = game::GameApp::CreateEngine({});
+    game::GameApp::OpenMain(*e, c.map);
+    std::string why;
+    ASSERT_TRUE(game::VehiclePicker::Pick(*e, c.vehicle, why)) << why;
+    game::AutoPlayer player(*e, 0, 1.0f, 7);
+    player.vehicle = c.vehicle;
+    player.tapAgain = false;
+    game::AutoplayResult result;
+    ASSERT_TRUE(player.PlayGame(result));
+    EXPECT_FALSE(result.ejected);
+    EXPECT_TRUE(result.scored);
+    game::PlayerControlManager* control = game::PlayerControlManager::Instance.get();
+    ASSERT_TRUE(control && control->vehiclesMovement);
+    EXPECT_TRUE(control->vehiclesMovement->playerExit) << "the rider left the seat";
+    EXPECT_EQ(Holding(*control->vehiclesMovement), 0) << "the crash tore every hold";
+  }
 }
