@@ -14,11 +14,11 @@ void RigidbodyContact::Awake() {
   for (auto& joint : fixedJointARM) {
     if (!joint) continue;
     joint->setBreakForce(breakForceARM);
-    joint->onBreak = [this](engine::Joint2D& hold) {
-      if (!Riding()) return;
+    joint->onBreak = [self = engine::Ref<RigidbodyContact>(this)](engine::Joint2D& hold) {
+      if (!self || !self->Riding()) return;
       // The step that broke it already stopped the rider with the vehicle.
-      GiveBack(ExcessImpulse(hold.reactionForce(), hold.breakForce(), engine::Time::deltaTime()) * -1.0f);
-      torn_ = true;
+      self->GiveBack(ExcessImpulse(hold.reactionForce(), hold.breakForce(), engine::Time::deltaTime()) * -1.0f);
+      self->torn_ = true;
     };
   }
 }
