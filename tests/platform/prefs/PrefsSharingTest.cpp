@@ -147,6 +147,24 @@ TEST(PrefsSharing, ASecondCopyShowsTheProgressAndNeverWritesIt) {
   EXPECT_EQ(again->GetInt("COIN"), 100 + 7982);
 }
 
+TEST(PrefsSharing, AClosedStoreTakesItsLockFileAwayAndTheNextCopyStillKeepsOthersOut) {
+  TempFolder dir;
+  const std::string file = dir.File();
+  PreferenceStore::Open(file)->Save();
+  EXPECT_FALSE(fs::exists(file + ".lock")) << "the lock file stays after a clean close";
+  auto first = PreferenceStore::Open(file);
+  EXPECT_TRUE(fs::exists(file + ".lock"));
+  Debug::SetSink([](std::string_view) {});
+  auto second = PreferenceStore::Open(file);
+  Debug::SetSink(nullptr);
+  EXPECT_TRUE(second->inUseElsewhere());
+  second.reset();
+  EXPECT_TRUE(fs::exists(file + ".lock")) << "a copy that never held the lock removed the holder's file";
+  first.reset();
+  EXPECT_FALSE(fs::exists(file + ".lock"));
+  EXPECT_TRUE(PreferenceStore::Open(file)->writable());
+}
+
 TEST(PrefsSharing, AKilledCopyLeavesNoLockBehind) {
   TempFolder dir;
   const std::string file = dir.File();
