@@ -8,6 +8,7 @@
 // encoded from the sections decodes to the same sections, and a frame of the state stream
 // looks the same whether it is reached playing forwards or by jumping to it (scrubbing back).
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,8 +23,11 @@ namespace {
 using engine::DrawFrame;
 using engine::ReplayFile;
 
-void Require(bool ok) {
-  if (!ok) std::abort();
+// A broken promise is a finding: say which one, then stop as a crash does.
+void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "replay_read: %s\n", what);
+  std::abort();
 }
 
 uint32_t U32(const uint8_t* p) {
@@ -60,9 +64,13 @@ void Watch(const std::vector<uint8_t>& states) {
   std::vector<uint64_t> forwards(static_cast<size_t>(frames));
   for (int64_t f = 0; f < frames; ++f) forwards[static_cast<size_t>(f)] = Digest(playback.reader().Get(f));
   const int64_t stride = frames / 48 + 1;
-  for (int64_t f = frames - 1; f >= 0; f -= stride) Require(Digest(playback.reader().Get(f)) == forwards[static_cast<size_t>(f)]);
-  for (int64_t f = 0; f < frames; f += 2 * stride + 121) Require(Digest(playback.reader().Get(f)) == forwards[static_cast<size_t>(f)]);
-  for (int64_t f = 1; f < frames; ++f) Require(playback.TimeOf(f) >= playback.TimeOf(f - 1));
+  const char* jumped = "a frame reached by jumping differs from the same frame played forwards";
+  for (int64_t f = frames - 1; f >= 0; f -= stride)
+    Require(Digest(playback.reader().Get(f)) == forwards[static_cast<size_t>(f)], jumped);
+  for (int64_t f = 0; f < frames; f += 2 * stride + 121)
+    Require(Digest(playback.reader().Get(f)) == forwards[static_cast<size_t>(f)], jumped);
+  for (int64_t f = 1; f < frames; ++f)
+    Require(playback.TimeOf(f) >= playback.TimeOf(f - 1), "the timeline runs backwards");
   playback.SeekFraction(0.5);
   playback.Step(-3);
   playback.SetSlowMotionAsPlayed(false);
@@ -77,8 +85,8 @@ std::string Sections(const ReplayFile& f) { return f.header.ToJson() + '\n' + st
 void ReadAll(const ReplayFile& file) {
   engine::ReplayHeader again;
   std::string why;
-  Require(engine::ReplayHeader::FromJson(file.header.ToJson(), again, why));
-  Require(again.ToJson() == file.header.ToJson());
+  Require(engine::ReplayHeader::FromJson(file.header.ToJson(), again, why), "a header written back is refused");
+  Require(again.ToJson() == file.header.ToJson(), "a header written back reads back otherwise");
   std::vector<engine::RecordedFrame> recorded;
   (void)engine::ReadInputTrack(file.inputs, file.header.frames, recorded);
   Watch(file.states);
@@ -95,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAll(file);
     return 0;
   }
-  Require(!why.empty());
+  Require(!why.empty(), "a refused file without a reason");
   if (error != ReplayFile::LoadError::Foreign || size < 8) return 0;
 
   size_t at = 8;
@@ -110,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Written to a file and read back, the sections come back as they went in.
   ReplayFile back;
-  Require(ReplayFile::Decode(file.Encode(), back, error, why));
-  Require(Sections(back) == Sections(file));
+  Require(ReplayFile::Decode(file.Encode(), back, error, why), "an encoded file is refused");
+  Require(Sections(back) == Sections(file), "an encoded file decodes to other sections");
   ReadAll(back);
   return 0;
 }

@@ -288,7 +288,17 @@ bool DrawTrackReader::Open(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes_);
   size_t known = 0;
   while (!in.atEnd()) {
-    offsets_.push_back(in.offset(bytes_.data()));
+    const size_t at = in.offset(bytes_.data());
+    // A jump decodes from the last whole frame before it: without one there, a frame reached by
+    // scrubbing would differ from the same frame played.
+    if (offsets_.size() % DrawTrackWriter::kKeyframeEvery == 0) {
+      ByteReader flags(bytes_.data() + at, bytes_.size() - at);
+      if (!(flags.Unsigned() & kKeyframe)) {
+        offsets_.clear();
+        return false;
+      }
+    }
+    offsets_.push_back(at);
     keysBefore_.push_back(known);
     if (!DecodeNext(in, known, true)) {
       offsets_.clear();
@@ -309,6 +319,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     items_.clear();
     lastOfSprite_.clear();
     f = DrawFrame{};
+    std::fill(std::begin(eye_), std::end(eye_), 0);  // as a jump here finds it
   }
   f.marks.clear();
   f.sounds.clear();
