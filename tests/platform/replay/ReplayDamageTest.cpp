@@ -1,5 +1,5 @@
-// Damaged replays the fuzzer found: the reader refuses them, or reads them so that the viewer
-// shows the same thing whichever way it gets there.
+// Damaged or extreme replays found while fuzzing the reader: it refuses them, or reads them so
+// that the viewer shows the same thing whichever way it gets there.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -77,6 +77,27 @@ TEST(ReplayDamage, AStateStreamWithoutWholeFramesWhereJumpsStartShowsTheSameEith
   std::vector<std::vector<double>> forwards;
   for (int64_t f = 0; f < reader.frames(); ++f) forwards.push_back(shown(f));
   for (int64_t f = reader.frames() - 1; f >= 0; f -= 5) EXPECT_EQ(shown(f), forwards[static_cast<size_t>(f)]) << f;
+}
+
+// Positions past what the stream holds saturate; a part swinging from one end to the other moves
+// by more than an int, which the writer and the reader must wrap alike (under the sanitizers the
+// overflow stopped the recording).
+TEST(ReplayDamage, APartFlungFromOneSaturatedEndToTheOtherReadsBackSaturated) {
+  const float xs[] = {0, 8e6f, -8e6f, -8e6f, 8e6f, 8e6f, 1};
+  engine::DrawTrackWriter writer;
+  for (float x : xs) {
+    engine::DrawFrame f;
+    f.items.push_back(engine::SpriteDraw{.position = {x, 0}});
+    writer.Frame(f);
+  }
+  engine::DrawTrackReader reader;
+  ASSERT_TRUE(reader.Open(writer.bytes()));
+  const float end = 1e9f / 128;  // the largest position kept, in units
+  const float want[] = {0, end, -end, -end, end, end, 1};
+  for (int64_t n = 0; n < reader.frames(); ++n) {
+    ASSERT_EQ(reader.Get(n).items.size(), 1u);
+    EXPECT_FLOAT_EQ(reader.Get(n).items[0].position.x, want[n]) << n;
+  }
 }
 
 }  // namespace
