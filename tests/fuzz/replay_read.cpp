@@ -7,6 +7,9 @@
 // What is accepted must hold together: a header written back reads back the same, a file
 // encoded from the sections decodes to the same sections, and a frame of the state stream
 // looks the same whether it is reached playing forwards or by jumping to it (scrubbing back).
+// Seeds: short recordings (`wobblix --headless --autoplay --map 0 --ratio 0.05 --record R.wbx`, and
+// the MOTOR BIKE with `--coins 6000 --eject-at 0.1 --ratio 0.05`), whole and as sections with the
+// state stream cut after a few frames, and the inputs of earlier findings.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
