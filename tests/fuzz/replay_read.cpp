@@ -66,7 +66,7 @@ void Watch(const std::vector<uint8_t>& states) {
   const int64_t frames = playback.frames();
   std::vector<uint64_t> forwards(static_cast<size_t>(frames));
   for (int64_t f = 0; f < frames; ++f) forwards[static_cast<size_t>(f)] = Digest(playback.reader().Get(f));
-  const int64_t stride = frames / 48 + 1;
+  const int64_t stride = frames / 12 + 1;  // each jump decodes up to a whole frame's run again
   const char* jumped = "a frame reached by jumping differs from the same frame played forwards";
   for (int64_t f = frames - 1; f >= 0; f -= stride)
     Require(Digest(playback.reader().Get(f)) == forwards[static_cast<size_t>(f)], jumped);

@@ -26,9 +26,11 @@ StoreLock::StoreLock(const std::string& storePath) : file_(storePath + ".lock") 
   for (int attempt = 0; attempt < 16; ++attempt) {
     // Close-on-exec: a program the game starts must not keep the lock after the game has gone.
     fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int createError = errno;
     if (fd_ < 0) fd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // a lock file made by someone else
     if (fd_ < 0) {
-      why_ = file_ + ": " + std::strerror(errno);
+      // None to open: why it could not be made (a read-only folder) says more than "no such file".
+      why_ = file_ + ": " + std::strerror(errno == ENOENT ? createError : errno);
       return;
     }
     // flock, not fcntl: SQLite's own locks on the database are fcntl locks, which flock never meets.

@@ -108,6 +108,8 @@ TEST(PrefsSharing, AStoreThatCannotBeWrittenIsShownAndLeftAlone) {
     EXPECT_FALSE(seen.saved);
     ASSERT_EQ(seen.lines.size(), 1u);
     EXPECT_NE(seen.lines[0].find(file + " cannot be saved"), std::string::npos) << seen.lines[0];
+    // The lock file went with the last copy: the line gives why none can be made, not that none is there.
+    EXPECT_EQ(seen.lines[0].find("No such file"), std::string::npos) << seen.lines[0];
     EXPECT_EQ(Bytes(file), bytes) << "nothing written";
     for (const auto& name : Names(dir))
       EXPECT_EQ(name.find("damaged"), std::string::npos) << "nothing moved: " << name;
