@@ -93,9 +93,10 @@ bool ReplayHeader::FromJson(const std::string& text, ReplayHeader& out, std::str
     h.time.fixedTime = Real(t.at("fixedTime"), "fixedTime");
     h.time.deltaTime = Float(t.at("deltaTime"), "deltaTime");
     h.time.unscaledDeltaTime = Float(t.at("unscaledDeltaTime"), "unscaledDeltaTime");
-    h.time.timeScale = Float(t.at("timeScale"), "timeScale", 0, 100);
-    // The clock steps physics by these: what no recording has would only stall a rerun.
-    h.time.fixedDeltaTime = Float(t.at("fixedDeltaTime"), "fixedDeltaTime", 1e-4f, 1);
+    h.time.timeScale = Float(t.at("timeScale"), "timeScale", 0);
+    // The clock steps physics by these (the step shrinks with slow motion, never below what
+    // Time::setFixedDeltaTime allows): what no recording has would only stall a rerun.
+    h.time.fixedDeltaTime = Float(t.at("fixedDeltaTime"), "fixedDeltaTime", 1e-5f, 1);
     h.time.maximumDeltaTime = Float(t.at("maximumDeltaTime"), "maximumDeltaTime", 0, 3600);
     h.time.maxStepsPerFrame = Whole<int>(t.at("maxStepsPerFrame"), "maxStepsPerFrame", 1, 1000);
     h.time.fixedAccumulator = Real(t.at("fixedAccumulator"), "fixedAccumulator");
@@ -108,9 +109,9 @@ bool ReplayHeader::FromJson(const std::string& text, ReplayHeader& out, std::str
     for (const json& v : j.at("settings")) {
       ReplaySetting s;
       s.key = v.at(0).get<std::string>();
-      s.isInt = v.at(1).is_number_integer();
+      s.isInt = v.at(1).is_number();
       if (s.isInt)
-        s.integer = Whole<int>(v.at(1), "a setting");  // the store keeps ints
+        s.integer = Whole<long long>(v.at(1), "a setting");  // as the store holds it
       else
         s.text = v.at(1).get<std::string>();
       h.settings.push_back(std::move(s));

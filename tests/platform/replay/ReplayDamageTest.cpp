@@ -42,7 +42,7 @@ TEST(ReplayDamage, AHeaderNumberItsFieldCannotHoldIsRefusedNamingTheField) {
       {"\"screen\":[1280,720]", "\"screen\":[1e300,720]", "screen"},  // a float too big for an int (found)
       {"\"frames\":3", "\"frames\":1e300", "frames"},                  // the same for a 64-bit count (found)
       {"[60,7,", "[60,30000000000,", "a checkpoint's second"},         // a whole number past an int (found)
-      {"[\"COIN\",6000]", "[\"COIN\",10000000000]", "a setting"},      // past what the store keeps
+      {"[\"COIN\",6000]", "[\"COIN\",1.5e20]", "a setting"},         // not a whole number the store holds
       {"\"fixedDeltaTime\":0.5", "\"fixedDeltaTime\":0", "fixedDeltaTime"},  // a rerun would never step
       {"\"maxStepsPerFrame\":25", "\"maxStepsPerFrame\":2000000000", "maxStepsPerFrame"},
       {"\"timeScale\":0.25", "\"timeScale\":1e300", "timeScale"},  // past a float
