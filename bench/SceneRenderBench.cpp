@@ -89,10 +89,10 @@ struct SceneRun {
 };
 
 // WOBBLIX_SCREENSHOT_DIR set: each scene's frame is kept there as a PNG, to look at.
-void KeepPicture(engine::RenderSystem& render, const char* name) {
+void KeepPicture(engine::RenderSystem& render, const char* name, bool culled) {
   const char* dir = std::getenv("WOBBLIX_SCREENSHOT_DIR");
   if (!dir) return;
-  render.RequestScreenshot(std::string(dir) + "/bench-" + name + ".png");  // the culled one comes last
+  render.RequestScreenshot(std::string(dir) + "/bench-" + name + (culled ? "-culled" : "") + ".png");
   render.Render();
 }
 
@@ -108,7 +108,7 @@ void DrawScene(benchmark::State& state, const char* name, const std::function<bo
   }
   run.render->SetOcclusionCulling(state.range(0) != 0);
   for (int i = 0; i < 10; ++i) run.render->Render();  // every picture uploaded
-  KeepPicture(*run.render, name);
+  KeepPicture(*run.render, name, state.range(0) != 0);
   for (auto _ : state) {
     run.render->BeginFrame();  // the window's events, as every frame polls them
     run.render->Render();
