@@ -201,7 +201,7 @@ void SdlRenderBackend::Impl::Judge(const DrawList& list) {
                              std::min(whole.x1, static_cast<float>(width)), std::min(whole.y1, static_cast<float>(height))};
     seen = onScreen.area();
     // Only in part: the bands that show, as parts of the quad (a tenth saved at least).
-    if (batch->drawsParts() && d.rotation == 0 && d.fill == FillMethod::None && left < 0.9f * seen) {
+    if (batch->batched() && d.rotation == 0 && d.fill == FillMethod::None && left < 0.9f * seen) {
       const float x0 = whole.x0 + 1, y1 = whole.y1 - 1;  // the quad's left and bottom edges
       p.firstPart = static_cast<int>(partList.size());
       for (const ScreenBox& b : pieces)
@@ -232,30 +232,38 @@ void SdlRenderBackend::Impl::DrawSprite(const SpriteDraw& d, const Placed& p) {
 }
 
 void SdlRenderBackend::Impl::DrawText(const TextDraw& t, const SdlTextCache::Label& label) {
-  batch->Break();
   int column = static_cast<int>(t.align) % 3, row = static_cast<int>(t.align) / 3;
   int outline = std::clamp(static_cast<int>(std::lround(t.outlinePixels)), 0, 32);
   float w = static_cast<float>(label.width) * t.scale, h = static_cast<float>(label.height) * t.scale;
   float x = t.rectMin.x + (t.rectSize.x - w) * 0.5f * static_cast<float>(column);
   float y = t.rectMin.y + (t.rectSize.y - h) * 0.5f * static_cast<float>(row);
-  auto blit = [&](SDL_Texture* tex, Color color, SDL_FRect dst) {
+  auto blit = [&](const SdlSpriteAtlas::Slot& slot, Color color, SDL_FRect dst) {
+    stats.filledPixels += dst.w * dst.h;
+    if (batch->batched()) {  // a quad from the text page, in the same batch as its neighbours
+      const SpriteDraw d{.position = {dst.x, dst.y}, .size = {dst.w, dst.h}, .pivot = {0, 1}, .color = color,
+                         .space = DrawSpace::Screen};
+      batch->Add(d, d.position, d.size, slot);
+      return;
+    }
+    batch->Break();
     SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_RenderCopyF(renderer, tex, nullptr, &dst);
+    SDL_SetTextureColorMod(slot.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(slot.texture, c.a);
+    const SDL_Rect src{slot.x + 1, slot.y + 1, slot.width - 2, slot.height - 2};
+    SDL_RenderCopyF(renderer, slot.texture, &src, &dst);
     ++stats.drawCalls;
     ++stats.textures;
-    stats.filledPixels += dst.w * dst.h;
   };
+  const bool outlined = label.outline.texture != nullptr;
   if (t.shadowOffset.x != 0 || t.shadowOffset.y != 0) {
-    SDL_Texture* shadow = label.outline ? label.outline : label.fill;
-    float o = label.outline ? static_cast<float>(outline) * t.scale : 0.0f;
-    float sw = label.outline ? static_cast<float>(label.outlineWidth) * t.scale : w;
-    float sh = label.outline ? static_cast<float>(label.outlineHeight) * t.scale : h;
+    const SdlSpriteAtlas::Slot& shadow = outlined ? label.outline : label.fill;
+    float o = outlined ? static_cast<float>(outline) * t.scale : 0.0f;
+    float sw = outlined ? static_cast<float>(label.outlineWidth) * t.scale : w;
+    float sh = outlined ? static_cast<float>(label.outlineHeight) * t.scale : h;
     blit(shadow, t.shadowColor.WithAlpha(t.shadowColor.a * t.color.a),
          {x - o + t.shadowOffset.x * t.scale, y - o + t.shadowOffset.y * t.scale, sw, sh});
   }
-  if (label.outline) {
+  if (outlined) {
     float o = static_cast<float>(outline) * t.scale;
     blit(label.outline, t.outlineColor.WithAlpha(t.outlineColor.a * t.color.a),
          {x - o, y - o, static_cast<float>(label.outlineWidth) * t.scale,

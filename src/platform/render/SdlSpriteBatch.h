@@ -33,8 +33,8 @@ class SdlSpriteBatch {
     Flush();
     texture_ = nullptr;
   }
-  // Whether Add draws parts of quads.
-  bool drawsParts() const { return batched_; }
+  // Whether quads go out in batches (and Add draws parts of quads).
+  bool batched() const { return batched_; }
   int callsThisFrame() const { return calls_; }
   int texturesThisFrame() const { return switches_; }
   void ResetCount() { calls_ = switches_ = 0; }
