@@ -32,6 +32,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Whether its class overrides a trigger hook (known from the type it was added as).
+  bool listensToTriggers() const { return listensToTriggers_; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInParent() const;
@@ -81,6 +83,9 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   // Cleared by the empty base hooks: a component that never overrode one is not called again.
   uint8_t hooks_ = kUpdate | kLateUpdate | kFixedUpdate | kCollisionStay | kTriggerStay;
+  // Whether its class overrides a trigger hook (set by AddComponent): trigger areas are only
+  // tracked against objects that have such a component (see Collider2D::triggerHeard).
+  bool listensToTriggers_ = true;
   int executionOrder_ = 0;
   uint64_t sequence_ = 0;  // creation order, the tie-break everywhere
   std::unordered_map<std::string, std::function<void()>> operations_;

@@ -44,7 +44,10 @@ class PhysicsWorld::Callbacks final : public b2ContactListener,
   void EndContact(b2Contact* c) override { w_.contacts_->End(c); }
   // Only asked inside the step, right after the flush refreshed every collider's layer.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return w_.LayersCollide(ColliderOf(a)->syncedLayer_, ColliderOf(b)->syncedLayer_);
+    const Collider2D* ca = ColliderOf(a);
+    const Collider2D* cb = ColliderOf(b);
+    if ((a->IsSensor() || b->IsSensor()) && !ca->triggerHeard_ && !cb->triggerHeard_) return false;
+    return w_.LayersCollide(ca->syncedLayer_, cb->syncedLayer_);
   }
   void SayGoodbye(b2Joint* j) override {
     if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->JointLost();
@@ -132,6 +135,8 @@ void PhysicsWorld::setGravity(Vec2 g) {
   for (Rigidbody2D* rb : bodies_.items) rb->body_->SetAwake(true);
 }
 
+size_t PhysicsWorld::contactCount() const { return static_cast<size_t>(world_->GetContactCount()); }
+
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -150,9 +155,11 @@ void PhysicsWorld::Flush() {
   // Queries come in bursts (a probe per wheel every step): with nothing built, moved or
   // relayered since the last flush there is nothing to do.
   if (pendingBodies_.empty() && pendingColliders_.empty() && pendingJoints_.empty() &&
-      Transform::latestVersion() == flushedVersion_ && GameObject::layerChanges() == flushedLayers_)
+      Transform::latestVersion() == flushedVersion_ && GameObject::layerChanges() == flushedLayers_ &&
+      GameObject::triggerListenersAdded() == flushedListeners_)
     return;
   BuildPending();
+  RefreshTriggerListeners();
   flushedVersion_ = Transform::latestVersion();
   flushedLayers_ = GameObject::layerChanges();
   SyncTransforms();
@@ -184,6 +191,22 @@ void PhysicsWorld::BuildPending() {
     if (!c->built()) c->Build();
   }
   pendingColliders_.clear();
+}
+
+void PhysicsWorld::RefreshTriggerListeners() {
+  if (GameObject::triggerListenersAdded() == flushedListeners_) return;
+  flushedListeners_ = GameObject::triggerListenersAdded();
+  // A listener added to an object already built: its colliders' untracked trigger pairs are
+  // asked again (only those; every other pair already exists), and what rests in them is woken
+  // so the overlap is seen on the next step.
+  for (Collider2D* c : colliders_.items) {
+    if (c->triggerHeard_) continue;
+    c->triggerHeard_ = c->HeardByTriggerListener();
+    if (!c->triggerHeard_) continue;
+    c->Refilter();
+    if (c->body_->GetType() == b2_dynamicBody) c->body_->SetAwake(true);
+    else WakeBodiesTouching(*c);
+  }
 }
 
 void PhysicsWorld::SortBodiesByDepth() {

@@ -71,6 +71,7 @@ class PhysicsWorld final : public EngineSystem {
   // Counts for tests and diagnostics.
   size_t bodyCount() const { return bodies_.items.size(); }
   size_t jointCount() const { return joints_.items.size(); }
+  size_t contactCount() const;  // Box2D contacts: every pair whose boxes overlap
 
  private:
   friend class Rigidbody2D;
@@ -91,6 +92,7 @@ class PhysicsWorld final : public EngineSystem {
   void CacheReactions(float dt);
   void BreakJoints();
   void SortBodiesByDepth();
+  void RefreshTriggerListeners();
 
   // Registration, called by the components.
   void QueueBody(Rigidbody2D* rb);
@@ -130,6 +132,7 @@ class PhysicsWorld final : public EngineSystem {
   uint64_t stepCount_ = 0;
   uint64_t flushedVersion_ = ~uint64_t{0};  // the transform and layer stamps of the last flush
   uint64_t flushedLayers_ = 0;
+  uint64_t flushedListeners_ = ~uint64_t{0};
   int typeSwitchDepth_ = 0;
 };
 
