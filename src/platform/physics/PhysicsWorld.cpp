@@ -298,6 +298,8 @@ void PhysicsWorld::CacheReactions(float dt) {
 }
 
 void PhysicsWorld::WriteBackTransforms() {
+  // Parents come before children, so a body's transform is final once it is reached: what is
+  // marked synced here is only what this pass moved (everything else was synced by the flush).
   for (Rigidbody2D* rb : bodies_.items) {
     b2Body* b = rb->body_;
     if (b->GetType() == b2_staticBody) continue;
@@ -308,10 +310,12 @@ void PhysicsWorld::WriteBackTransforms() {
     // Not wrapped to 0..360: joints measure total turns, and a teleport takes the transform's
     // angle as it is.
     t.SetWorldPose({p.x, p.y}, b->GetAngle() * Mathf::Rad2Deg);
+    rb->syncedVersion_ = t.worldVersion();
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      Collider2D* c = ColliderOf(f);
+      c->syncedVersion_ = c->transform().worldVersion();
+    }
   }
-  for (Rigidbody2D* rb : bodies_.items) rb->syncedVersion_ = rb->transform().worldVersion();
-  for (Collider2D* c : colliders_.items)
-    if (c->attached_) c->syncedVersion_ = c->transform().worldVersion();
 }
 
 void PhysicsWorld::BreakJoints() {
@@ -462,33 +466,52 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
   return q.found;
 }
 
+// One walk of the broad-phase tree along the ray: a fixture off the mask is passed over before
+// its shape is tested, and the start-inside test rides on the same walk (every tree box that
+// holds the start lies on the ray, met in the order a point query meets them).
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   Vec2 dir = direction.normalized();
-  // A start inside a collider is a hit at distance 0 (Box2D reports nothing there).
-  if (Collider2D* inside = OverlapPoint(origin, layerMask))
-    return HitOf(inside, origin, -dir, 0, 0);
-  if (!(distance > 0) || dir.sqrMagnitude() == 0) return {};
-  float length = std::min(distance, 1e6f);
-  struct Ray final : b2RayCastCallback {
+  if (!(distance > 0) || dir.sqrMagnitude() == 0) {
+    if (Collider2D* inside = OverlapPoint(origin, layerMask)) return HitOf(inside, origin, -dir, 0, 0);
+    return {};
+  }
+  Flush();
+  const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
+  struct Ray {
+    const b2BroadPhase& tree;
     int mask;
     bool triggers;
+    b2Vec2 origin;
+    b2Fixture* inside = nullptr;
     b2Fixture* fixture = nullptr;
-    b2Vec2 point, normal;
+    b2Vec2 point{}, normal{};
     float fraction = 1;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-      if (f->IsSensor() && !triggers) return -1;
-      if (!InMask(mask, ColliderOf(f)->layer())) return -1;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      if (f->IsSensor() && !triggers) return input.maxFraction;
+      if (!InMask(mask, ColliderOf(f)->layer())) return input.maxFraction;
+      if (f->TestPoint(origin)) {  // a start inside a collider: a hit at distance 0
+        inside = f;
+        return 0;
+      }
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
       fixture = f;
-      point = p;
-      normal = n;
-      fraction = fr;
-      return fr;  // clip the ray: only closer hits are reported from now on
+      fraction = out.fraction;
+      point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+      normal = out.normal;
+      return out.fraction;  // clip the ray: only closer hits are looked at from now on
     }
-  } ray;
-  ray.mask = layerMask;
-  ray.triggers = queriesHitTriggers;
+  } ray{tree, layerMask, queriesHitTriggers, {origin.x, origin.y}};
+  float length = std::min(distance, 1e6f);
   Vec2 end = origin + dir * length;
-  world_->RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
+  b2RayCastInput input;
+  input.p1 = ray.origin;
+  input.p2 = {end.x, end.y};
+  input.maxFraction = 1;
+  tree.RayCast(&ray, input);
+  if (ray.inside) return HitOf(ColliderOf(ray.inside), origin, -dir, 0, 0);
   if (!ray.fixture) return {};
   return HitOf(ColliderOf(ray.fixture), {ray.point.x, ray.point.y}, {ray.normal.x, ray.normal.y},
                ray.fraction * length, ray.fraction);
