@@ -222,7 +222,9 @@ void Collider2D::Build() {
     return;
   }
   w.colliders_.Add(this, registryIndex_);
+  NoteStayListenersChanged();  // its pairs may now reach another body's object
   syncedVersion_ = ct.worldVersion();
+  pose_ = &ct;
   syncedLayer_ = layer();
   builtScale_ = ct.lossyScale();
   relativePosition_ = (ct.position().xy() - bodyPos).Rotated(-bodyRot);

@@ -97,6 +97,7 @@ class Collider2D : public Component {
   int registryIndex_ = -1;
   bool queued_ = false;
   uint64_t syncedVersion_ = 0;
+  Transform* pose_ = nullptr;  // its object's transform, beside what every step reads
   int syncedLayer_ = 0;
   bool triggerHeard_ = true;  // HeardByTriggerListener() as of the build or the last new listener
   Vec3 builtScale_{1, 1, 1};

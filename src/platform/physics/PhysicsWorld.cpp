@@ -160,9 +160,10 @@ void PhysicsWorld::Flush() {
     return;
   BuildPending();
   RefreshTriggerListeners();
+  const bool relayered = GameObject::layerChanges() != flushedLayers_;
   flushedVersion_ = Transform::latestVersion();
   flushedLayers_ = GameObject::layerChanges();
-  SyncTransforms();
+  SyncTransforms(relayered);
   // Joints last: they are built between the bodies as they now stand.
   for (size_t i = 0; i < pendingJoints_.size();) {
     Joint2D* j = pendingJoints_[i];
@@ -217,9 +218,9 @@ void PhysicsWorld::SortBodiesByDepth() {
   bodiesUnsorted_ = false;
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms(bool relayered) {
   for (Rigidbody2D* rb : bodies_.items) {
-    Transform& t = rb->transform();
+    Transform& t = *rb->pose_;
     uint64_t v = t.worldVersion();
     if (v == rb->syncedVersion_) continue;
     rb->syncedVersion_ = v;
@@ -247,11 +248,11 @@ void PhysicsWorld::SyncTransforms() {
   std::vector<Collider2D*> moved, reshaped;
   for (Collider2D* c : colliders_.items) {
     GameObject& g = c->gameObject();
-    if (g.layer() != c->syncedLayer_) {
+    if (relayered && g.layer() != c->syncedLayer_) {
       c->syncedLayer_ = g.layer();
       c->Refilter();
     }
-    uint64_t v = g.transform().worldVersion();
+    uint64_t v = c->pose_->worldVersion();
     if (v == c->syncedVersion_) continue;
     c->syncedVersion_ = v;
     Rigidbody2D* now = BodyFor(g);
@@ -303,7 +304,7 @@ void PhysicsWorld::WriteBackTransforms() {
   for (Rigidbody2D* rb : bodies_.items) {
     b2Body* b = rb->body_;
     if (b->GetType() == b2_staticBody) continue;
-    Transform& t = rb->transform();
+    Transform& t = *rb->pose_;
     // A sleeping body keeps its transform unless a body above it just moved it.
     if (!b->IsAwake() && t.worldVersion() == rb->syncedVersion_) continue;
     const b2Vec2& p = b->GetPosition();
@@ -313,7 +314,7 @@ void PhysicsWorld::WriteBackTransforms() {
     rb->syncedVersion_ = t.worldVersion();
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* c = ColliderOf(f);
-      c->syncedVersion_ = c->transform().worldVersion();
+      c->syncedVersion_ = c->pose_->worldVersion();
     }
   }
 }

@@ -87,7 +87,7 @@ class PhysicsWorld final : public EngineSystem {
   };
 
   void BuildPending();
-  void SyncTransforms();
+  void SyncTransforms(bool relayered);  // relayered: some object changed its layer
   void WriteBackTransforms();
   void CacheReactions(float dt);
   void BreakJoints();
