@@ -41,6 +41,11 @@ class GameObject final : public Object {
   // Rises whenever a component that overrides a trigger hook is added.
   static uint64_t triggerListenersAdded() { return triggerListenersAdded_; }
 
+  // Drawn only: its transform follows the window (a backdrop fitted to the view), not the game,
+  // so a replay's world hash leaves it and what it holds out.
+  bool presentation() const { return presentation_; }
+  void setPresentation(bool p) { presentation_ = p; }
+
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
@@ -79,6 +84,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool presentation_ = false;
   bool activeInHierarchy_ = true;
   Scene* scene_ = nullptr;  // the scene of a root; children ask their root
   GameObject* parent_ = nullptr;
