@@ -1,9 +1,10 @@
 // One simulated second of the game scene during a full-power launch on the first map: the whole
 // engine headless (game logic, physics, widgets, sound, effects; nothing drawn), against the
 // same bodies stepped for one second in a bare Box2D world: the map's colliders and trigger
-// areas, the dummy's parts and hinges in its standing pose, the same push, masses, solver
-// iterations and step length. The crowded pair adds the same 400 loose boxes to both, stacked
-// in columns on the map's ground, put back in place before every second.
+// areas (met by the hip only, as in the game), the dummy's parts and hinges in its standing pose,
+// the same push, masses, solver iterations and step length. The crowded pair adds the same 400
+// loose boxes to both, stacked in columns on the map's ground, put back in place before every
+// second.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -125,7 +126,18 @@ b2PolygonShape Box(engine::Vec2 size, engine::Vec2 center = {}, float degrees = 
   return s;
 }
 
+// The game tracks trigger areas only against objects that listen for them: the dummy's hip, which
+// carries its movement script. The bare world is given the same filter, so both find the same pairs.
+struct HipOnlyTriggers final : b2ContactFilter {
+  const b2Body* hip = nullptr;
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    if (a->IsSensor() || b->IsSensor()) return a->GetBody() == hip || b->GetBody() == hip;
+    return b2ContactFilter::ShouldCollide(a, b);
+  }
+};
+
 struct RawWorld {
+  HipOnlyTriggers filter;
   b2World world{b2Vec2(0, -9.81f)};
   b2Body* hip = nullptr;
   b2Vec2 pushAt{}, push{};
@@ -148,6 +160,7 @@ struct RawWorld {
     const game::LaunchMarkerDef& marker = map.MarkerFor(pose.name);
     const game::Tuning& tune = data.tuning;
     world.SetContinuousPhysics(tune.continuousPhysics);
+    world.SetContactFilter(&filter);
 
     for (const game::MapBlock& b : map.blocks) {
       Static(Box(b.size), b.pos, b.rotation, false);
@@ -228,6 +241,7 @@ struct RawWorld {
       world.CreateBody(&d)->CreateFixture(&f);
     }
     hip = bodies[0];
+    filter.hip = hip;
     const engine::Vec2 dir = marker.aim * (1.0f / marker.aim.magnitude());
     push = B(dir * marker.power);
     pushAt = B(marker.start + marker.push);

@@ -6,6 +6,7 @@
 namespace engine {
 
 Component::~Component() {
+  ++stayListenerChanges_;
   if (Engine* e = Engine::CurrentOrNull()) e->ComponentDestroyed(this);
 }
 

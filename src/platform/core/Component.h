@@ -32,6 +32,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Whether its class overrides a trigger hook (known from the type it was added as).
+  bool listensToTriggers() const { return listensToTriggers_; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInParent() const;
@@ -62,11 +64,17 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
-  virtual void OnCollisionStay2D(const Collision2D&) { hooks_ &= ~kCollisionStay; }
+  virtual void OnCollisionStay2D(const Collision2D&) { ForgetStayHook(kCollisionStay); }
   virtual void OnCollisionExit2D(const Collision2D&) {}
   virtual void OnTriggerEnter2D(Collider2D&) {}
-  virtual void OnTriggerStay2D(Collider2D&) { hooks_ &= ~kTriggerStay; }
+  virtual void OnTriggerStay2D(Collider2D&) { ForgetStayHook(kTriggerStay); }
   virtual void OnTriggerExit2D(Collider2D&) {}
+
+ protected:
+  // Rises whenever the set of stay listeners may have changed (a component added or gone, an
+  // empty stay hook found, a collider moved onto another body): contacts cache who hears them.
+  static uint64_t stayListenerChanges() { return stayListenerChanges_; }
+  static void NoteStayListenersChanged() { ++stayListenerChanges_; }
 
  private:
   friend class GameObject;
@@ -74,6 +82,12 @@ class Component : public Object {
   friend class ContactTracker;  // gathers stay contacts only for objects that listen
   enum : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kCollisionStay = 8, kTriggerStay = 16 };
   static constexpr uint8_t kFrameHooks = kUpdate | kLateUpdate | kFixedUpdate;
+  void ForgetStayHook(uint8_t bit) {
+    if (!(hooks_ & bit)) return;
+    hooks_ &= ~bit;
+    ++stayListenerChanges_;
+  }
+  static inline uint64_t stayListenerChanges_ = 0;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awakened_ = false;
@@ -81,6 +95,9 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   // Cleared by the empty base hooks: a component that never overrode one is not called again.
   uint8_t hooks_ = kUpdate | kLateUpdate | kFixedUpdate | kCollisionStay | kTriggerStay;
+  // Whether its class overrides a trigger hook (set by AddComponent): trigger areas are only
+  // tracked against objects that have such a component (see Collider2D::triggerHeard).
+  bool listensToTriggers_ = true;
   int executionOrder_ = 0;
   uint64_t sequence_ = 0;  // creation order, the tie-break everywhere
   std::unordered_map<std::string, std::function<void()>> operations_;

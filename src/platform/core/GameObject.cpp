@@ -85,6 +85,7 @@ GameObject* GameObject::FindInDescendants(std::string_view name) const {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  ++Component::stayListenerChanges_;
   components_.push_back(std::move(c));
   transform_.MarkSubtreeChanged();
   Engine::Current().ComponentAttached(raw);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ class GameObject final : public Object {
   }
   // Counts layer changes of every object: physics refilters only when it moved.
   static uint64_t layerChanges() { return layerChanges_; }
+  // Rises whenever a component that overrides a trigger hook is added.
+  static uint64_t triggerListenersAdded() { return triggerListenersAdded_; }
 
   // Drawn only: its transform follows the window (a backdrop fitted to the view), not the game,
   // so a replay's world hash leaves it and what it holds out.
@@ -75,6 +78,7 @@ class GameObject final : public Object {
   void AttachComponent(std::unique_ptr<Component> c);
   void RefreshActive(bool parentActive);
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+  template <class T> static constexpr bool ListensToTriggers();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -88,12 +92,15 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   static inline uint64_t layerChanges_ = 0;
+  static inline uint64_t triggerListenersAdded_ = 0;
 };
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  raw->listensToTriggers_ = ListensToTriggers<T>();
+  if constexpr (ListensToTriggers<T>()) ++triggerListenersAdded_;
   AttachComponent(std::move(c));
   return raw;
 }
@@ -143,3 +150,21 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 
 }  // namespace engine
 #include "platform/core/Component.h"  // completes the templates above
+
+namespace engine {
+
+// Whether T overrides any trigger hook, seen at compile time: a hook T does not redeclare is
+// named through Component's own type. Overrides out of reach (private) count as listening.
+template <class T>
+constexpr bool GameObject::ListensToTriggers() {
+  if constexpr (requires { &T::OnTriggerEnter2D; &T::OnTriggerStay2D; &T::OnTriggerExit2D; }) {
+    using Hook = void (Component::*)(Collider2D&);
+    return !(std::is_same_v<decltype(&T::OnTriggerEnter2D), Hook> &&
+             std::is_same_v<decltype(&T::OnTriggerStay2D), Hook> &&
+             std::is_same_v<decltype(&T::OnTriggerExit2D), Hook>);
+  } else {
+    return true;
+  }
+}
+
+}  // namespace engine

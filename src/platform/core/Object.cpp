@@ -8,24 +8,11 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
-namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-std::vector<Slot>& Slots() {
-  static std::vector<Slot> slots(1);  // index 0 is never handed out
-  return slots;
-}
-std::vector<uint32_t>& FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
-}
-}  // namespace
 
 Object::Object() {
-  auto& slots = Slots();
-  auto& free = FreeSlots();
+  auto& slots = slots_;
+  auto& free = freeSlots_;
+  if (slots.empty()) slots.push_back({});  // index 0 is never handed out
   uint32_t index;
   if (!free.empty()) {
     index = free.back();
@@ -39,17 +26,11 @@ Object::Object() {
 }
 
 Object::~Object() {
-  auto& slot = Slots()[handle_.index];
+  auto& slot = slots_[handle_.index];
   slot.object = nullptr;
   ++slot.generation;
   if (slot.generation == 0) slot.generation = 1;
-  FreeSlots().push_back(handle_.index);
-}
-
-bool Object::IsAlive(ObjectHandle h) {
-  const auto& slots = Slots();
-  return h.generation != 0 && h.index < slots.size() && slots[h.index].generation == h.generation &&
-         slots[h.index].object != nullptr;
+  freeSlots_.push_back(handle_.index);
 }
 
 void Object::Destroy(Object* obj, float delaySeconds) {

@@ -209,6 +209,7 @@ void Collider2D::Build() {
     body = staticBody_ = w.world_->CreateBody(&d);
   }
   body_ = body;
+  triggerHeard_ = HeardByTriggerListener();
   Builder b(*this, body, bodyPos, bodyRot, false);
   BuildShapes(b);
   if (b.skipped() > 0)
@@ -221,7 +222,9 @@ void Collider2D::Build() {
     return;
   }
   w.colliders_.Add(this, registryIndex_);
+  NoteStayListenersChanged();  // its pairs may now reach another body's object
   syncedVersion_ = ct.worldVersion();
+  pose_ = &ct;
   syncedLayer_ = layer();
   builtScale_ = ct.lossyScale();
   relativePosition_ = (ct.position().xy() - bodyPos).Rotated(-bodyRot);
@@ -302,6 +305,17 @@ void Collider2D::PlaceStaticBody() {
 
 void Collider2D::Refilter() {
   for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+bool Collider2D::HeardByTriggerListener() const {
+  const GameObject* own = &gameObject();
+  const GameObject* bodyObject = attached_ ? &attached_->gameObject() : nullptr;
+  for (const GameObject* target : {own, bodyObject != own ? bodyObject : nullptr}) {
+    if (!target) continue;
+    for (const auto& c : target->components())
+      if (c->listensToTriggers()) return true;
+  }
+  return false;
 }
 
 void Collider2D::UpdateMaterial() {

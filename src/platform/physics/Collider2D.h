@@ -80,6 +80,10 @@ class Collider2D : public Component {
   bool built() const { return !fixtures_.empty(); }
   bool ReshapeInPlace();
   void Refilter();
+  // Whether a component on this collider's object or its body's object overrides a trigger
+  // hook. A pair of a trigger and a collider where neither side listens is never tracked
+  // (nothing would hear it): a trigger over a heap of loose boxes costs nothing.
+  bool HeardByTriggerListener() const;
   void UpdateMaterial();
   void PlaceStaticBody();
   PhysicsWorld& world();
@@ -93,7 +97,9 @@ class Collider2D : public Component {
   int registryIndex_ = -1;
   bool queued_ = false;
   uint64_t syncedVersion_ = 0;
+  Transform* pose_ = nullptr;  // its object's transform, beside what every step reads
   int syncedLayer_ = 0;
+  bool triggerHeard_ = true;  // HeardByTriggerListener() as of the build or the last new listener
   Vec3 builtScale_{1, 1, 1};
   Vec2 relativePosition_;  // pose relative to the body's object when built
   float relativeRotation_ = 0;

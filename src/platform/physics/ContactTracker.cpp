@@ -124,11 +124,16 @@ void ContactTracker::Process() {
 
 void ContactTracker::CollectStays() {
   const uint64_t step = world_.stepCount();
-  for (const auto& [key, p] : pairs_) {
+  const uint64_t listeners = Collider2D::stayListenerChanges();
+  for (auto& [key, p] : pairs_) {
     if (p.touching == 0 || p.enteredStep == step) continue;
     Event e{Kind::Stay, p.trigger, static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key), 0, 0,
             {}, {}};
-    if (!HeardBy(e.lo, e.trigger) && !HeardBy(e.hi, e.trigger)) continue;
+    if (p.heardAt != listeners) {
+      p.heard = HeardBy(e.lo, e.trigger) || HeardBy(e.hi, e.trigger);
+      p.heardAt = listeners;
+    }
+    if (!p.heard) continue;
     if (SnapshotTouching(e)) events_.push_back(e);
   }
 }

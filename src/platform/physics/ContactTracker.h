@@ -44,6 +44,8 @@ class ContactTracker {
     bool pendingExit = false;
     uint64_t enteredStep = 0;
     uint64_t pendingSince = 0;  // step after which the type switch was seen
+    bool heard = false;            // whether a stay of this pair reaches a listener...
+    uint64_t heardAt = ~uint64_t{0};  // ...as of this count of listener changes
   };
   struct Event {
     Kind kind;

@@ -44,7 +44,10 @@ class PhysicsWorld::Callbacks final : public b2ContactListener,
   void EndContact(b2Contact* c) override { w_.contacts_->End(c); }
   // Only asked inside the step, right after the flush refreshed every collider's layer.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return w_.LayersCollide(ColliderOf(a)->syncedLayer_, ColliderOf(b)->syncedLayer_);
+    const Collider2D* ca = ColliderOf(a);
+    const Collider2D* cb = ColliderOf(b);
+    if ((a->IsSensor() || b->IsSensor()) && !ca->triggerHeard_ && !cb->triggerHeard_) return false;
+    return w_.LayersCollide(ca->syncedLayer_, cb->syncedLayer_);
   }
   void SayGoodbye(b2Joint* j) override {
     if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->JointLost();
@@ -117,6 +120,8 @@ void PhysicsWorld::setGravity(Vec2 g) {
   for (Rigidbody2D* rb : bodies_.items) rb->body_->SetAwake(true);
 }
 
+size_t PhysicsWorld::contactCount() const { return static_cast<size_t>(world_->GetContactCount()); }
+
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -136,12 +141,15 @@ void PhysicsWorld::Flush() {
   // Queries come in bursts (a probe per wheel every step): with nothing built, moved or
   // relayered since the last flush there is nothing to do.
   if (pendingBodies_.empty() && pendingColliders_.empty() && pendingJoints_.empty() &&
-      Transform::latestVersion() == flushedVersion_ && GameObject::layerChanges() == flushedLayers_)
+      Transform::latestVersion() == flushedVersion_ && GameObject::layerChanges() == flushedLayers_ &&
+      GameObject::triggerListenersAdded() == flushedListeners_)
     return;
   BuildPending();
+  RefreshTriggerListeners();
+  const bool relayered = GameObject::layerChanges() != flushedLayers_;
   flushedVersion_ = Transform::latestVersion();
   flushedLayers_ = GameObject::layerChanges();
-  SyncTransforms();
+  SyncTransforms(relayered);
   // Joints last: they are built between the bodies as they now stand.
   for (size_t i = 0; i < pendingJoints_.size();) {
     Joint2D* j = pendingJoints_[i];
@@ -172,6 +180,22 @@ void PhysicsWorld::BuildPending() {
   pendingColliders_.clear();
 }
 
+void PhysicsWorld::RefreshTriggerListeners() {
+  if (GameObject::triggerListenersAdded() == flushedListeners_) return;
+  flushedListeners_ = GameObject::triggerListenersAdded();
+  // A listener added to an object already built: its colliders' untracked trigger pairs are
+  // asked again (only those; every other pair already exists), and what rests in them is woken
+  // so the overlap is seen on the next step.
+  for (Collider2D* c : colliders_.items) {
+    if (c->triggerHeard_) continue;
+    c->triggerHeard_ = c->HeardByTriggerListener();
+    if (!c->triggerHeard_) continue;
+    c->Refilter();
+    if (c->body_->GetType() == b2_dynamicBody) c->body_->SetAwake(true);
+    else WakeBodiesTouching(*c);
+  }
+}
+
 void PhysicsWorld::SortBodiesByDepth() {
   auto& v = bodies_.items;
   std::stable_sort(v.begin(), v.end(),
@@ -180,9 +204,9 @@ void PhysicsWorld::SortBodiesByDepth() {
   bodiesUnsorted_ = false;
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms(bool relayered) {
   for (Rigidbody2D* rb : bodies_.items) {
-    Transform& t = rb->transform();
+    Transform& t = *rb->pose_;
     uint64_t v = t.worldVersion();
     if (v == rb->syncedVersion_) continue;
     rb->syncedVersion_ = v;
@@ -210,11 +234,11 @@ void PhysicsWorld::SyncTransforms() {
   std::vector<Collider2D*> moved, reshaped;
   for (Collider2D* c : colliders_.items) {
     GameObject& g = c->gameObject();
-    if (g.layer() != c->syncedLayer_) {
+    if (relayered && g.layer() != c->syncedLayer_) {
       c->syncedLayer_ = g.layer();
       c->Refilter();
     }
-    uint64_t v = g.transform().worldVersion();
+    uint64_t v = c->pose_->worldVersion();
     if (v == c->syncedVersion_) continue;
     c->syncedVersion_ = v;
     Rigidbody2D* now = BodyFor(g);
@@ -261,20 +285,24 @@ void PhysicsWorld::CacheReactions(float dt) {
 }
 
 void PhysicsWorld::WriteBackTransforms() {
+  // Parents come before children, so a body's transform is final once it is reached: what is
+  // marked synced here is only what this pass moved (everything else was synced by the flush).
   for (Rigidbody2D* rb : bodies_.items) {
     b2Body* b = rb->body_;
     if (b->GetType() == b2_staticBody) continue;
-    Transform& t = rb->transform();
+    Transform& t = *rb->pose_;
     // A sleeping body keeps its transform unless a body above it just moved it.
     if (!b->IsAwake() && t.worldVersion() == rb->syncedVersion_) continue;
     const b2Vec2& p = b->GetPosition();
     // Not wrapped to 0..360: joints measure total turns, and a teleport takes the transform's
     // angle as it is.
     t.SetWorldPose({p.x, p.y}, b->GetAngle() * Mathf::Rad2Deg);
+    rb->syncedVersion_ = t.worldVersion();
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      Collider2D* c = ColliderOf(f);
+      c->syncedVersion_ = c->pose_->worldVersion();
+    }
   }
-  for (Rigidbody2D* rb : bodies_.items) rb->syncedVersion_ = rb->transform().worldVersion();
-  for (Collider2D* c : colliders_.items)
-    if (c->attached_) c->syncedVersion_ = c->transform().worldVersion();
 }
 
 void PhysicsWorld::BreakJoints() {
@@ -425,33 +453,52 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
   return q.found;
 }
 
+// One walk of the broad-phase tree along the ray: a fixture off the mask is passed over before
+// its shape is tested, and the start-inside test rides on the same walk (every tree box that
+// holds the start lies on the ray, met in the order a point query meets them).
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   Vec2 dir = direction.normalized();
-  // A start inside a collider is a hit at distance 0 (Box2D reports nothing there).
-  if (Collider2D* inside = OverlapPoint(origin, layerMask))
-    return HitOf(inside, origin, -dir, 0, 0);
-  if (!(distance > 0) || dir.sqrMagnitude() == 0) return {};
-  float length = std::min(distance, 1e6f);
-  struct Ray final : b2RayCastCallback {
+  if (!(distance > 0) || dir.sqrMagnitude() == 0) {
+    if (Collider2D* inside = OverlapPoint(origin, layerMask)) return HitOf(inside, origin, -dir, 0, 0);
+    return {};
+  }
+  Flush();
+  const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
+  struct Ray {
+    const b2BroadPhase& tree;
     int mask;
     bool triggers;
+    b2Vec2 origin;
+    b2Fixture* inside = nullptr;
     b2Fixture* fixture = nullptr;
-    b2Vec2 point, normal;
+    b2Vec2 point{}, normal{};
     float fraction = 1;
-    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-      if (f->IsSensor() && !triggers) return -1;
-      if (!InMask(mask, ColliderOf(f)->layer())) return -1;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      if (f->IsSensor() && !triggers) return input.maxFraction;
+      if (!InMask(mask, ColliderOf(f)->layer())) return input.maxFraction;
+      if (f->TestPoint(origin)) {  // a start inside a collider: a hit at distance 0
+        inside = f;
+        return 0;
+      }
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
       fixture = f;
-      point = p;
-      normal = n;
-      fraction = fr;
-      return fr;  // clip the ray: only closer hits are reported from now on
+      fraction = out.fraction;
+      point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+      normal = out.normal;
+      return out.fraction;  // clip the ray: only closer hits are looked at from now on
     }
-  } ray;
-  ray.mask = layerMask;
-  ray.triggers = queriesHitTriggers;
+  } ray{tree, layerMask, queriesHitTriggers, {origin.x, origin.y}};
+  float length = std::min(distance, 1e6f);
   Vec2 end = origin + dir * length;
-  world_->RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
+  b2RayCastInput input;
+  input.p1 = ray.origin;
+  input.p2 = {end.x, end.y};
+  input.maxFraction = 1;
+  tree.RayCast(&ray, input);
+  if (ray.inside) return HitOf(ColliderOf(ray.inside), origin, -dir, 0, 0);
   if (!ray.fixture) return {};
   return HitOf(ColliderOf(ray.fixture), {ray.point.x, ray.point.y}, {ray.normal.x, ray.normal.y},
                ray.fraction * length, ray.fraction);

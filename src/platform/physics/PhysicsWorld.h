@@ -83,6 +83,7 @@ class PhysicsWorld final : public EngineSystem {
   // Counts for tests and diagnostics.
   size_t bodyCount() const { return bodies_.items.size(); }
   size_t jointCount() const { return joints_.items.size(); }
+  size_t contactCount() const;  // Box2D contacts: every pair whose boxes overlap
 
  private:
   friend class Rigidbody2D;
@@ -107,11 +108,12 @@ class PhysicsWorld final : public EngineSystem {
   void DispatchContacts();
 
   void BuildPending();
-  void SyncTransforms();
+  void SyncTransforms(bool relayered);  // relayered: some object changed its layer
   void WriteBackTransforms();
   void CacheReactions(float dt);
   void BreakJoints();
   void SortBodiesByDepth();
+  void RefreshTriggerListeners();
 
   // Registration, called by the components.
   void QueueBody(Rigidbody2D* rb);
@@ -151,6 +153,7 @@ class PhysicsWorld final : public EngineSystem {
   uint64_t stepCount_ = 0;
   uint64_t flushedVersion_ = ~uint64_t{0};  // the transform and layer stamps of the last flush
   uint64_t flushedLayers_ = 0;
+  uint64_t flushedListeners_ = ~uint64_t{0};
   int typeSwitchDepth_ = 0;
   bool rebuildRequested_ = false;
   bool dispatching_ = false;

@@ -61,6 +61,7 @@ void Rigidbody2D::Build() {
   depth_ = physics_detail::DepthOf(gameObject());
   w.bodiesUnsorted_ = true;
   syncedVersion_ = t.worldVersion();
+  pose_ = &t;
 
   // Colliders below that this body now carries move onto it (from a static body or a body
   // further up).

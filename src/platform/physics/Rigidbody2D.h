@@ -106,6 +106,7 @@ class Rigidbody2D : public Component {
   int registryIndex_ = -1;
   bool queued_ = false;
   uint64_t syncedVersion_ = 0;
+  Transform* pose_ = nullptr;  // its object's transform, beside what every step reads
   int depth_ = 0;
 
   bool kinematic_ = false;

@@ -118,6 +118,32 @@ TEST_F(ContactCallbacks, TriggerReportsEnterStayOnEveryStepAndExit) {
   EXPECT_LT(ball->transform().position().y, -1.5f);  // a trigger does not hold anything up
 }
 
+// A trigger is only tracked against objects with a listener on either side: a heap of boxes
+// nobody listens to costs it no pairs, and a listener that joins a box already resting inside
+// it (or one on the area itself) hears it as a new pair would be: found after the next step,
+// entered on the one after.
+TEST_F(ContactCallbacks, TriggerPairsAreTrackedOnlyWhereSomeoneListens) {
+  Ground({0, -0.5f}, {40, 1});
+  GameObject* area = Ground({0, 1}, {20, 2}, "Area");
+  area->GetComponent<BoxCollider2D>()->setTrigger(true);
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 8; ++i) boxes.push_back(Box({-7.0f + 2.0f * static_cast<float>(i), 0.5f}));
+  Steps(60);  // resting, all inside the area
+  const size_t withoutListeners = world->contactCount();
+  EXPECT_EQ(withoutListeners, boxes.size());  // the boxes on the ground, no trigger pair
+
+  auto* late = boxes[3]->AddComponent<Recorder>();
+  Steps(3);
+  EXPECT_EQ(late->Count('e'), 1);
+  EXPECT_EQ(late->Count('s'), 1);
+  EXPECT_EQ(world->contactCount(), withoutListeners + 1);
+
+  auto* areaLog = area->AddComponent<Recorder>();
+  Steps(3);
+  EXPECT_EQ(areaLog->Count('e'), static_cast<int>(boxes.size()) - 1);  // the others are new to it
+  EXPECT_EQ(world->contactCount(), withoutListeners + boxes.size());
+}
+
 TEST_F(ContactCallbacks, SwitchingKinematicAndBackIsNotANewImpact) {
   Ground();
   Box({0, 0.5f}, {1, 1}, 1, "Base");
