@@ -2,12 +2,26 @@
 // Compact numbers for the replay streams: unsigned varints (7 bits a byte), zigzag for signed
 // deltas, raw little-endian doubles. The reader never reads past its end: a short or damaged
 // stream sets failed() and reads as zeros from then on.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace engine {
+
+// A colour in 8 bits a channel, clamped to 0..1, and back.
+inline uint32_t ColorChannel(float c) {
+  return static_cast<uint32_t>(std::nearbyint(std::fmin(std::fmax(c, 0.0f), 1.0f) * 255.0f));
+}
+inline uint32_t PackColor(Color c) {
+  return ColorChannel(c.r) | ColorChannel(c.g) << 8 | ColorChannel(c.b) << 16 | ColorChannel(c.a) << 24;
+}
+inline Color UnpackColor(uint32_t v) {
+  return Color((v & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, ((v >> 16) & 255) / 255.0f, (v >> 24) / 255.0f);
+}
 
 // A float's bits as they are, and back (exact in both directions).
 inline uint32_t FloatBits(float f) {
@@ -33,6 +47,7 @@ class ByteWriter {
   }
   void Signed(int64_t v) { Unsigned((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
   void Byte(uint8_t b) { bytes_.push_back(b); }
+  void Raw(const uint8_t* data, size_t n) { bytes_.insert(bytes_.end(), data, data + n); }
   void Double(double d) {
     uint64_t bits;
     std::memcpy(&bits, &d, sizeof bits);
@@ -42,6 +57,8 @@ class ByteWriter {
     Unsigned(s.size());
     bytes_.insert(bytes_.end(), s.begin(), s.end());
   }
+  void Append(const ByteWriter& other) { bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end()); }
+  void Clear() { bytes_.clear(); }  // keeps the room it has
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   std::vector<uint8_t>& bytes() { return bytes_; }
   size_t size() const { return bytes_.size(); }
@@ -90,6 +107,7 @@ class ByteReader {
     return s;
   }
   bool atEnd() const { return p_ >= end_; }
+  size_t remaining() const { return static_cast<size_t>(end_ - p_); }
   bool failed() const { return failed_; }
   size_t offset(const uint8_t* start) const { return static_cast<size_t>(p_ - start); }
 

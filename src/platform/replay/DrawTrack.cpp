@@ -25,16 +25,10 @@ int32_t Q(float v, float scale) {
   if (q > 1.0e9) return 1000000000;
   return static_cast<int32_t>(q);
 }
-int32_t Channel(float c) { return Q(std::fmin(std::fmax(c, 0.0f), 1.0f), 255.0f); }
-uint32_t PackColor(Color c) {
-  return static_cast<uint32_t>(Channel(c.r)) | static_cast<uint32_t>(Channel(c.g)) << 8 |
-         static_cast<uint32_t>(Channel(c.b)) << 16 | static_cast<uint32_t>(Channel(c.a)) << 24;
-}
-Color UnpackColor(uint32_t v) {
-  return Color((v & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, ((v >> 16) & 255) / 255.0f, (v >> 24) / 255.0f);
-}
+int32_t Channel(float c) { return static_cast<int32_t>(ColorChannel(c)); }
 enum FrameFlag : uint32_t {
-  kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64, kSounds = 128
+  kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64, kSounds = 128,
+  kScene = 256, kItemGroups = 512
 };
 // Field groups, one bit each in an item's change mask.
 struct Group {
@@ -135,16 +129,7 @@ void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bo
 
 }  // namespace
 
-int32_t DrawTrackWriter::SpriteIndex(const Sprite* s) {
-  if (!s) return 0;
-  auto it = sprites_.find(s);
-  if (it != sprites_.end()) return it->second;
-  const int32_t index = static_cast<int32_t>(sprites_.size()) + 1;
-  sprites_.emplace(s, index);
-  return -index;  // new: the caller writes its key
-}
-
-void DrawTrackWriter::Frame(const DrawFrame& f) {
+void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
   const bool key = frames_ % kKeyframeEvery == 0;
   if (key) {
     previous_.clear();
@@ -163,6 +148,8 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
   if (!f.sounds.empty()) flags |= kSounds;
   if (key || PackColor(f.background) != PackColor(last_.background)) flags |= kBackground;
   if (key || f.timeScale != last_.timeScale) flags |= kScale;
+  if (scene) flags |= kScene;
+  if (!f.groups.empty()) flags |= kItemGroups;
   out_.Unsigned(flags);
   if (flags & kSteps) out_.Unsigned(static_cast<uint32_t>(du)), out_.Unsigned(static_cast<uint32_t>(ds));
   if (flags & kScale) out_.Unsigned(FloatBits(f.timeScale));
@@ -184,6 +171,12 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
       out_.Unsigned(static_cast<uint32_t>(std::max(0, s.channel)));
       out_.Unsigned(static_cast<uint32_t>(Q(std::fmin(std::fmax(s.volume, 0.0f), 4.0f), 255.0f)));
     }
+  }
+
+  if (scene) scene->Write(out_, key, sprites_);
+  if (flags & kItemGroups) {
+    out_.Unsigned(f.groups.size());
+    for (const DrawFrame::Group& g : f.groups) out_.Unsigned(g.slot), out_.Unsigned(g.count);
   }
 
   std::vector<QuantItem>& now = scratch_;
@@ -217,7 +210,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     q = QuantItem{};
     // Most items stand where they stood: the sprite's index comes from there without a look-up.
     const bool inStep = expected < static_cast<int64_t>(previous_.size()) && previous_[expected].source == d.sprite;
-    int32_t sprite = inStep ? previous_[expected].sprite : SpriteIndex(d.sprite);
+    int32_t sprite = inStep ? previous_[expected].sprite : sprites_.Index(d.sprite);
     const bool newSprite = sprite < 0;
     if (newSprite) sprite = -sprite;
     q.sprite = sprite;
@@ -256,7 +249,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     } else {
       out_.Unsigned(0);
       out_.Unsigned(static_cast<uint32_t>(sprite));
-      if (newSprite) out_.Text(Sprite::KeyOf(d.sprite));
+      if (newSprite) SpriteTableWriter::PutNew(out_, d.sprite);
       out_.Signed(q.order);
       const bool known = static_cast<size_t>(sprite) < lastOfSprite_.size() && lastOfSprite_[static_cast<size_t>(sprite)].sprite != 0;
       PutItem(out_, q, known ? &lastOfSprite_[static_cast<size_t>(sprite)] : nullptr, false);
@@ -282,7 +275,8 @@ bool DrawTrackReader::Open(const std::vector<uint8_t>& bytes) {
   bytes_ = bytes;
   offsets_.clear();
   keysBefore_.clear();
-  keys_.clear();
+  sprites_.Clear();
+  scene_.Clear();
   items_.clear();
   decoded_ = -1;
   ByteReader in(bytes_);
@@ -295,8 +289,7 @@ bool DrawTrackReader::Open(const std::vector<uint8_t>& bytes) {
       return false;
     }
   }
-  sprites_.assign(keys_.size() + 1, nullptr);
-  for (size_t i = 0; i < keys_.size(); ++i) sprites_[i + 1] = keys_[i].empty() ? nullptr : Sprite::FindByKey(keys_[i]);
+  sprites_.Resolve();
   decoded_ = -1;
   return true;
 }
@@ -308,6 +301,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
   if (key) {
     items_.clear();
     lastOfSprite_.clear();
+    scene_.Clear();
     f = DrawFrame{};
   }
   f.marks.clear();
@@ -344,8 +338,19 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
       f.sounds.push_back(std::move(s));
     }
   }
+  if ((flags & kScene) && !scene_.Read(in, sprites_, known, collectKeys)) return false;
+  const uint64_t groups = (flags & kItemGroups) ? in.Unsigned() : 0;
+  if (in.failed() || groups > bytes_.size()) return false;
+  groups_.clear();
+  uint64_t grouped = 0;
+  for (uint64_t g = 0; g < groups; ++g) {
+    const uint64_t slot = in.Unsigned(), n = in.Unsigned();
+    if (in.failed() || slot > UINT32_MAX || n > bytes_.size()) return false;
+    groups_.push_back({static_cast<uint32_t>(slot), static_cast<uint32_t>(n)});
+    grouped += n;
+  }
   const uint64_t count = in.Unsigned();
-  if (in.failed() || count > bytes_.size()) return false;
+  if (in.failed() || count > bytes_.size() || (groups > 0 && grouped != count)) return false;
   std::vector<QuantItem> now(count);
   int64_t expected = 0;
   for (uint64_t i = 0; i < count; ++i) {
@@ -354,8 +359,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     if (match == 0) {
       const uint64_t sprite = in.Unsigned();
       if (sprite == known + 1) {
-        std::string name = in.Text();
-        if (collectKeys) keys_.push_back(std::move(name));
+        if (!sprites_.ReadNew(in, collectKeys)) return false;
         ++known;
       } else if (sprite > known) {
         return false;
@@ -402,7 +406,7 @@ const DrawFrame& DrawTrackReader::Get(int64_t frame) {
     const float unit = coarse ? kCoarseUnit : kUnit;
     const float shade = coarse ? 17.0f / 255.0f : 1.0f / 255.0f;
     SpriteDraw d;
-    d.sprite = q.sprite > 0 && static_cast<size_t>(q.sprite) < sprites_.size() ? sprites_[static_cast<size_t>(q.sprite)].get() : nullptr;
+    d.sprite = q.sprite > 0 ? sprites_.sprite(static_cast<uint32_t>(q.sprite)) : nullptr;
     d.sortingOrder = q.order;
     d.position = {v[0] / unit, v[1] / unit};
     d.size = {v[2] / unit, v[3] / unit};
@@ -417,6 +421,19 @@ const DrawFrame& DrawTrackReader::Get(int64_t frame) {
     d.fill = static_cast<FillMethod>((v[16] >> 2) & 3);
     current_.items.push_back(d);
   }
+  if (scene_.empty() && groups_.empty()) return current_;
+  // Sprite renderers and the other items, back in the renderer's order: by sorting order, then
+  // by the order the renderers were made in (their slot numbers), then as each drew them.
+  merged_.clear();
+  scene_.Draw(sprites_, merged_);
+  size_t item = 0;
+  for (const DrawFrame::Group& g : groups_)
+    for (uint32_t k = 0; k < g.count && item < current_.items.size(); ++k) merged_.push_back({g.slot, current_.items[item++]});
+  std::stable_sort(merged_.begin(), merged_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(merged_.begin(), merged_.end(),
+                   [](const auto& a, const auto& b) { return a.second.sortingOrder < b.second.sortingOrder; });
+  current_.items.clear();
+  for (const auto& m : merged_) current_.items.push_back(m.second);
   return current_;
 }
 
