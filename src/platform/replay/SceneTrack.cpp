@@ -21,11 +21,17 @@ constexpr uint32_t kFresh = kParent << 1;
 // Slot record bits.
 enum SlotBit : uint32_t { kHide = 1, kShow = 2, kNode = 4, kSprite = 8, kColor = 16, kLook = 32 };
 
-// Rounded to whole steps, half away from zero; huge values saturate, NaN is 0.
+// Rounded to the nearest whole step (ties to even) by the float adder itself: adding 1.5 * 2^23
+// leaves the integer in the low mantissa bits. Beyond +-2^22 steps (16000 units) and for NaN,
+// the slow way: huge values saturate, NaN is 0.
 int32_t Quantise(float v, float scale) {
   const float q = v * scale;
-  if (q > -1.0e9f && q < 1.0e9f) return static_cast<int32_t>(q + (q < 0 ? -0.5f : 0.5f));
-  return q >= 1.0e9f ? 1000000000 : q <= -1.0e9f ? -1000000000 : 0;
+  if (q > -4194304.0f && q < 4194304.0f) {
+    const float shifted = q + 12582912.0f;
+    return static_cast<int32_t>(FloatBits(shifted)) - 0x4B400000;
+  }
+  if (!(q == q)) return 0;
+  return q >= 1.0e9f ? 1000000000 : q <= -1.0e9f ? -1000000000 : static_cast<int32_t>(q);
 }
 
 constexpr int32_t kUnknown = -2;  // a node's parent not looked up yet
@@ -79,7 +85,7 @@ void SceneTrackWriter::Prepare(std::vector<Drawn>& others) {
   others.clear();
   if (registryVersion_ != Renderer::registryVersion()) Resync();
   for (const Slot& s : drawn_)
-    if (s.renderer->isActiveAndEnabled()) others.push_back({s.renderer, s.id});
+    if (s.renderer->enabled() && s.renderer->gameObject().activeInHierarchy()) others.push_back({s.renderer, s.id});
 }
 
 int32_t SceneTrackWriter::NodeFor(Transform* t) {
@@ -139,42 +145,34 @@ uint8_t* PutSigned(uint8_t* p, int64_t v) {
   return PutUnsigned(p, (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
 }
 
-// One field of a node that has been written before: quantised, its step against the last
-// step, which is what the reader is told (0 when it moves on as it moved).
-[[gnu::always_inline]] inline void Field(int32_t& value, int32_t& velocity, float raw, float scale, int32_t& residual,
-                                         int32_t& moved) {
-  const int32_t q = Quantise(raw, scale);
-  const int32_t step = q - value;
-  residual = step - velocity;
-  moved |= step;
-  velocity = step;
-  value = q;
-}
 }  // namespace
 
 void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kPoseFields]) {
-  std::memcpy(n.raw, raw, sizeof raw);
   int32_t residual[kPoseFields];
   uint32_t mask;
   if (n.declared) {
-    // Straight-line: this runs for every part of a flying dummy on every physics step.
-    int32_t saved[2 * kPoseFields], moved = 0;
-    std::memcpy(saved, n.v, sizeof n.v);
-    std::memcpy(saved + kPoseFields, n.velocity, sizeof n.velocity);
-    Field(n.v[0], n.velocity[0], raw[0], kScales[0], residual[0], moved);
-    Field(n.v[1], n.velocity[1], raw[1], kScales[1], residual[1], moved);
-    Field(n.v[2], n.velocity[2], raw[2], kScales[2], residual[2], moved);
-    Field(n.v[3], n.velocity[3], raw[3], kScales[3], residual[3], moved);
-    Field(n.v[4], n.velocity[4], raw[4], kScales[4], residual[4], moved);
-    if (moved == 0 && !n.moved) {
-      // Still in whole steps: nothing written, and nothing learnt (the reader keeps its motion).
-      std::memcpy(n.v, saved, sizeof n.v);
-      std::memcpy(n.velocity, saved + kPoseFields, sizeof n.velocity);
-      return;
+    // Straight-line: this runs for every part of a flying dummy on every physics step. A scale
+    // that is bit for bit the one last looked at quantises as it did then.
+    int32_t q[kPoseFields];
+    q[0] = Quantise(raw[0], kScales[0]);
+    q[1] = Quantise(raw[1], kScales[1]);
+    q[2] = Quantise(raw[2], kScales[2]);
+    q[3] = FloatBits(raw[3]) == FloatBits(n.raw[3]) ? n.v[3] : Quantise(raw[3], kScales[3]);
+    q[4] = FloatBits(raw[4]) == FloatBits(n.raw[4]) ? n.v[4] : Quantise(raw[4], kScales[4]);
+    std::memcpy(n.raw, raw, sizeof raw);
+    // Still in whole steps: nothing written, and nothing learnt (the reader keeps its motion).
+    if (!n.moved && q[0] == n.v[0] && q[1] == n.v[1] && q[2] == n.v[2] && q[3] == n.v[3] && q[4] == n.v[4]) return;
+#pragma GCC unroll 5
+    for (int f = 0; f < kPoseFields; ++f) {
+      const int32_t step = q[f] - n.v[f];
+      residual[f] = step - n.velocity[f];
+      n.velocity[f] = step;
+      n.v[f] = q[f];
     }
     mask = n.moved ? kParent : 0u;
   } else {
     // Written whole, from nothing moving.
+    std::memcpy(n.raw, raw, sizeof raw);
     for (int f = 0; f < kPoseFields; ++f) {
       residual[f] = n.v[f] = Quantise(raw[f], kScales[f]);
       n.velocity[f] = 0;
@@ -188,6 +186,7 @@ void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kPos
   uint8_t* p = PutUnsigned(start, static_cast<uint64_t>(index));
   p = PutUnsigned(p, mask);
   if (mask & kParent) p = PutUnsigned(p, static_cast<uint64_t>(n.parent + 1));
+#pragma GCC unroll 5
   for (int f = 0; f < kPoseFields; ++f)
     if (mask & (1u << f)) p = PutSigned(p, residual[f]);
   nodeUsed_ += static_cast<size_t>(p - start);
@@ -243,7 +242,14 @@ void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprit
     const uint64_t version = g.transform().worldVersion();
     if (version != s.version || !s.visible) {
       if (s.node < 0) s.node = NodeFor(const_cast<Transform*>(&g.transform()));
-      CheckNode(s.node);
+      // Most often only something above moved (the camera over a backdrop tile): passed by here.
+      Node& n = nodes_[static_cast<size_t>(s.node)];
+      if (n.checked != frame_ && n.declared && g.transform().subtreeVersion() == n.subtree) {
+        n.checked = frame_;
+        if (n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].checked != frame_) CheckNode(n.parent);
+      } else {
+        CheckNode(s.node);
+      }
       s.version = version;
     }
     // Bit for bit: cheaper than comparing floats, and a colour that only seems to change costs a record.
