@@ -12,17 +12,6 @@
 
 namespace engine {
 
-// A colour in 8 bits a channel, clamped to 0..1, and back.
-inline uint32_t ColorChannel(float c) {
-  return static_cast<uint32_t>(std::nearbyint(std::fmin(std::fmax(c, 0.0f), 1.0f) * 255.0f));
-}
-inline uint32_t PackColor(Color c) {
-  return ColorChannel(c.r) | ColorChannel(c.g) << 8 | ColorChannel(c.b) << 16 | ColorChannel(c.a) << 24;
-}
-inline Color UnpackColor(uint32_t v) {
-  return Color((v & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, ((v >> 16) & 255) / 255.0f, (v >> 24) / 255.0f);
-}
-
 // A float's bits as they are, and back (exact in both directions).
 inline uint32_t FloatBits(float f) {
   uint32_t b;
@@ -34,6 +23,27 @@ inline float FloatFromBits(uint64_t bits) {
   float f;
   std::memcpy(&f, &u, sizeof f);
   return f;
+}
+
+// v in whole steps of 1/scale, rounded to the nearest (ties to even) by the float adder itself:
+// adding 1.5 * 2^23 leaves the integer in the low mantissa bits, with no call into the maths
+// library. Beyond +-2^22 steps, and for NaN, the slow way: huge values saturate, NaN is 0.
+inline int32_t Quantise(float v, float scale) {
+  const float q = v * scale;
+  if (q > -4194304.0f && q < 4194304.0f) return static_cast<int32_t>(FloatBits(q + 12582912.0f)) - 0x4B400000;
+  if (!(q == q)) return 0;
+  return q >= 1.0e9f ? 1000000000 : q <= -1.0e9f ? -1000000000 : static_cast<int32_t>(q);
+}
+
+// A colour in 8 bits a channel, clamped to 0..1, and back.
+inline uint32_t ColorChannel(float c) {
+  return static_cast<uint32_t>(Quantise(c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f, 255.0f));
+}
+inline uint32_t PackColor(Color c) {
+  return ColorChannel(c.r) | ColorChannel(c.g) << 8 | ColorChannel(c.b) << 16 | ColorChannel(c.a) << 24;
+}
+inline Color UnpackColor(uint32_t v) {
+  return Color((v & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, ((v >> 16) & 255) / 255.0f, (v >> 24) / 255.0f);
 }
 
 class ByteWriter {

@@ -18,13 +18,7 @@ constexpr float kCoarseUnit = 32.0f;
 constexpr float kCoarseAngle = 1.0f;
 constexpr int kCoarseFlag = 32;
 
-int32_t Q(float v, float scale) {
-  const double q = std::nearbyint(static_cast<double>(v) * scale);
-  if (q != q) return 0;
-  if (q < -1.0e9) return -1000000000;  // huge values saturate
-  if (q > 1.0e9) return 1000000000;
-  return static_cast<int32_t>(q);
-}
+int32_t Q(float v, float scale) { return Quantise(v, scale); }
 int32_t Channel(float c) { return static_cast<int32_t>(ColorChannel(c)); }
 enum FrameFlag : uint32_t {
   kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64, kSounds = 128,
@@ -71,24 +65,31 @@ int32_t Predicted(const QuantItem& p, int f) { return Carries(p, f) ? p.v[f] + p
 
 // Writes q against its prediction from p: the same item a frame earlier (moving on as it
 // moved), or for a new item the last one of its sprite (standing still), or nothing.
+// The group of each field (see kGroups).
+constexpr uint8_t kFieldGroup[QuantItem::kFields] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 7};
+
 void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, int64_t skip = 0) {
-  QuantItem base{};
-  if (p) base = *p;
-  if (!sameItem) std::fill(std::begin(base.velocity), std::end(base.velocity), 0);
+  // One pass over the fields against p as it stands (no copy of it): the residuals, the groups
+  // they touch, whether the item stands exactly where p stood and whether p was moving.
   int32_t residual[QuantItem::kFields];
   uint32_t mask = 0;
-  for (int g = 0; g < kGroupCount; ++g)
-    for (int f = kGroups[g].first; f < kGroups[g].first + kGroups[g].count; ++f) {
-      residual[f] = q.v[f] - Predicted(base, f);
-      if (residual[f] != 0) mask |= 1u << g;
-    }
+  bool equal = p != nullptr, moving = false;
+  const bool coarse = p && (p->v[kFlagsField] & kCoarseFlag);
+  for (int f = 0; f < QuantItem::kFields; ++f) {
+    const int32_t base = p ? p->v[f] : 0;
+    const int32_t velocity = sameItem ? p->velocity[f] : 0;
+    const bool carries = f < 2 || (f != kFlagsField && !coarse);
+    residual[f] = q.v[f] - (carries ? base + velocity : base);
+    mask |= residual[f] != 0 ? 1u << kFieldGroup[f] : 0u;
+    equal = equal && q.v[f] == base;
+    moving = moving || velocity != 0;
+  }
   if (!p) mask = kAllGroups;
-  if (sameItem && !base.held && std::equal(std::begin(q.v), std::end(q.v), std::begin(base.v)) &&
-      std::any_of(std::begin(base.velocity), std::end(base.velocity), [](int32_t v) { return v != 0; })) {
+  if (sameItem && !p->held && equal && moving) {
     const uint64_t z = (static_cast<uint64_t>(skip) << 1) ^ static_cast<uint64_t>(skip >> 63);
     out.Unsigned((z << 1) + 1);
     out.Unsigned(kHeld);
-    std::copy(std::begin(base.velocity), std::end(base.velocity), std::begin(q.velocity));
+    std::copy(std::begin(p->velocity), std::end(p->velocity), std::begin(q.velocity));
     q.held = true;
     return;
   }
@@ -101,10 +102,10 @@ void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, i
   } else if (p) {
     out.Unsigned(mask);
   }
-  for (int g = 0; g < kGroupCount; ++g)
-    if (mask & (1u << g))
-      for (int f = kGroups[g].first; f < kGroups[g].first + kGroups[g].count; ++f) out.Signed(residual[f]);
-  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? q.v[f] - base.v[f] : 0;
+  if (mask != 0)
+    for (int f = 0; f < QuantItem::kFields; ++f)
+      if (mask & (1u << kFieldGroup[f])) out.Signed(residual[f]);
+  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? q.v[f] - p->v[f] : 0;
 }
 
 void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bool still = false) {
@@ -132,6 +133,7 @@ void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bo
 void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
   const bool key = frames_ % kKeyframeEvery == 0;
   if (key) {
+    for (const QuantItem& p : previous_) previousBySprite_[static_cast<size_t>(p.sprite)].clear();
     previous_.clear();
     previousDraws_.clear();
     lastOfSprite_.clear();
@@ -182,13 +184,14 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
   std::vector<QuantItem>& now = scratch_;
   now.resize(f.items.size());
   // Where each sprite's items stood a frame ago, in order (to find an item again after a shift).
-  for (auto& list : previousBySprite_) list.clear();
+  // Only the sprites drawn then are touched (a game names hundreds).
+  for (const QuantItem& p : previous_)
+    if (static_cast<size_t>(p.sprite) < previousBySprite_.size()) previousBySprite_[static_cast<size_t>(p.sprite)].clear();
   for (size_t j = 0; j < previous_.size(); ++j) {
     const size_t s = static_cast<size_t>(previous_[j].sprite);
     if (previousBySprite_.size() <= s) previousBySprite_.resize(s + 1);
     previousBySprite_[s].push_back(static_cast<uint32_t>(j));
   }
-  std::fill(occurrences_.begin(), occurrences_.end(), 0u);
   out_.Unsigned(f.items.size());
   int64_t expected = 0;
   for (size_t i = 0; i < f.items.size(); ++i) {
@@ -257,8 +260,10 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
     if (lastOfSprite_.size() <= static_cast<size_t>(sprite)) lastOfSprite_.resize(static_cast<size_t>(sprite) + 1);
     lastOfSprite_[static_cast<size_t>(sprite)] = q;
   }
-  for (QuantItem& q : now)
+  for (QuantItem& q : now) {
     q.still = !q.held && std::all_of(std::begin(q.velocity), std::end(q.velocity), [](int32_t v) { return v == 0; });
+    occurrences_[static_cast<size_t>(q.sprite)] = 0;  // counted afresh next frame
+  }
   std::swap(previous_, scratch_);
   previousDraws_ = f.items;
   last_.unscaledDelta = f.unscaledDelta;

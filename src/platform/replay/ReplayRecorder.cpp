@@ -1,7 +1,6 @@
 #include "platform/replay/ReplayRecorder.h"
 
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -9,7 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/replay/WorldHash.h"
-#include "platform/fx/ParticleSystem.h"
 
 namespace engine {
 
@@ -132,24 +130,8 @@ void ReplayRecorder::CaptureState() {
   f.marks = marks_;
   f.sounds = sounds_;
   // Sprite renderers are coded by the scene track (only what changed); the others (particles)
-  // are asked to draw, each under its slot, and only their world items are kept.
-  f.items.clear();
-  f.coarse.clear();
-  f.groups.clear();
-  sceneTrack_->Prepare(others_);
-  for (const SceneTrackWriter::Drawn& d : others_) {
-    scratch_.Clear();
-    d.renderer->Draw(scratch_);
-    const uint8_t coarse = typeid(*d.renderer) == typeid(ParticleSystem) ? 1 : 0;
-    uint32_t count = 0;
-    for (const SpriteDraw& item : scratch_.sprites())
-      if (item.space == DrawSpace::World) {
-        f.items.push_back(item);
-        f.coarse.push_back(coarse);
-        ++count;
-      }
-    if (count > 0) f.groups.push_back({d.slot, count});
-  }
+  // are asked to draw.
+  sceneTrack_->Prepare(f);
   states_->Frame(f, sceneTrack_.get());
 }
 

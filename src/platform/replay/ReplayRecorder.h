@@ -77,8 +77,6 @@ class ReplayRecorder final : public EngineSystem {
   int64_t gameStartFrame_ = 0;
   double gameStartTime_ = 0;
   std::unique_ptr<SceneTrackWriter> sceneTrack_;
-  std::vector<SceneTrackWriter::Drawn> others_;
-  DrawList scratch_;
   DrawFrame frame_;
   std::unique_ptr<ReplayFile> lastGame_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/replay/ReplayView.h"
 #include "platform/ui/Canvas.h"
@@ -13,26 +14,13 @@
 namespace engine {
 namespace {
 
-constexpr float kScales[SceneTrackWriter::kPoseFields] = {256.0f, 256.0f, 8.0f, 1024.0f, 1024.0f};
+constexpr float kScales[SceneTrackWriter::kPoseFields] = {128.0f, 128.0f, 8.0f, 1024.0f, 1024.0f};
 
 // Node record bits: which pose fields differ from the prediction, then the parent and a fresh start.
 constexpr uint32_t kParent = 1u << SceneTrackWriter::kPoseFields;
 constexpr uint32_t kFresh = kParent << 1;
 // Slot record bits.
 enum SlotBit : uint32_t { kHide = 1, kShow = 2, kNode = 4, kSprite = 8, kColor = 16, kLook = 32 };
-
-// Rounded to the nearest whole step (ties to even) by the float adder itself: adding 1.5 * 2^23
-// leaves the integer in the low mantissa bits. Beyond +-2^22 steps (16000 units) and for NaN,
-// the slow way: huge values saturate, NaN is 0.
-int32_t Quantise(float v, float scale) {
-  const float q = v * scale;
-  if (q > -4194304.0f && q < 4194304.0f) {
-    const float shifted = q + 12582912.0f;
-    return static_cast<int32_t>(FloatBits(shifted)) - 0x4B400000;
-  }
-  if (!(q == q)) return 0;
-  return q >= 1.0e9f ? 1000000000 : q <= -1.0e9f ? -1000000000 : static_cast<int32_t>(q);
-}
 
 constexpr int32_t kUnknown = -2;  // a node's parent not looked up yet
 
@@ -81,11 +69,26 @@ void SceneTrackWriter::Hide(Slot& s) {
   s.visible = false;
 }
 
-void SceneTrackWriter::Prepare(std::vector<Drawn>& others) {
-  others.clear();
+void SceneTrackWriter::Prepare(DrawFrame& f) {
+  f.items.clear();
+  f.coarse.clear();
+  f.groups.clear();
   if (registryVersion_ != Renderer::registryVersion()) Resync();
-  for (const Slot& s : drawn_)
-    if (s.renderer->enabled() && s.renderer->gameObject().activeInHierarchy()) others.push_back({s.renderer, s.id});
+  for (const Slot& s : drawn_) {
+    if (!s.renderer->enabled() || !s.renderer->gameObject().activeInHierarchy()) continue;
+    scratch_.Clear();
+    s.renderer->Draw(scratch_);
+    // A puff of dust needs no millimetres, and particles are most of what moves.
+    const uint8_t coarse = typeid(*s.renderer) == typeid(ParticleSystem) ? 1 : 0;
+    uint32_t count = 0;
+    for (const SpriteDraw& item : scratch_.sprites())
+      if (item.space == DrawSpace::World) {
+        f.items.push_back(item);
+        f.coarse.push_back(coarse);
+        ++count;
+      }
+    if (count > 0) f.groups.push_back({s.id, count});
+  }
 }
 
 int32_t SceneTrackWriter::NodeFor(Transform* t) {

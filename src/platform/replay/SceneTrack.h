@@ -5,7 +5,7 @@
 // slot whose fields differ, and the nodes above a renderer whose world version moved. A camera
 // that moves is one node, not every backdrop tile under it; a still world writes nothing and
 // is not even looked at beyond a version and a few fields a renderer. Local poses are
-// quantised (1/256 unit, 1/8 degree, 1/1024 of scale) and predicted from their last step.
+// quantised (1/128 unit, 1/8 degree, 1/1024 of scale) and predicted from their last step.
 // Particles and renderers of other kinds are drawn as items by the DrawTrack, under their
 // slot's number, so the reader puts everything back in the draw order.
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "platform/core/Object.h"
 #include "platform/render/DrawList.h"
 #include "platform/replay/ByteCoding.h"
+#include "platform/replay/DrawFrame.h"
 #include "platform/replay/SpriteTable.h"
 
 namespace engine {
@@ -26,13 +27,9 @@ class Transform;
 class SceneTrackWriter {
  public:
   static constexpr int kPoseFields = 5;  // local x, y, rotation, scale x, y
-  // A renderer this writer does not code itself, to be drawn as items under its slot.
-  struct Drawn {
-    Renderer* renderer;
-    uint32_t slot;
-  };
-  // Brings the list of renderers up to date and gives the active ones it does not code.
-  void Prepare(std::vector<Drawn>& others);
+  // Brings the list of renderers up to date and puts what the renderers it does not code drew
+  // (their world items, by slot) in frame.items; particles are marked coarse.
+  void Prepare(DrawFrame& frame);
   // This frame's changes (everything on a keyframe).
   void Write(ByteWriter& out, bool key, SpriteTableWriter& sprites);
 
@@ -85,6 +82,7 @@ class SceneTrackWriter {
   size_t nodeUsed_ = 0;
   ByteWriter slotBytes_;
   uint32_t nodeCount_ = 0, slotCount_ = 0;
+  DrawList scratch_;
 };
 
 class SceneTrackReader {
