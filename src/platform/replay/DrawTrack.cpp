@@ -73,18 +73,23 @@ void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, i
   // they touch, whether the item stands exactly where p stood and whether p was moving.
   int32_t residual[QuantItem::kFields];
   uint32_t mask = 0;
-  bool equal = p != nullptr, moving = false;
-  const bool coarse = p && (p->v[kFlagsField] & kCoarseFlag);
-  for (int f = 0; f < QuantItem::kFields; ++f) {
-    const int32_t base = p ? p->v[f] : 0;
-    const int32_t velocity = sameItem ? p->velocity[f] : 0;
-    const bool carries = f < 2 || (f != kFlagsField && !coarse);
-    residual[f] = q.v[f] - (carries ? base + velocity : base);
-    mask |= residual[f] != 0 ? 1u << kFieldGroup[f] : 0u;
-    equal = equal && q.v[f] == base;
-    moving = moving || velocity != 0;
+  bool equal = p != nullptr;
+  if (!p) {
+    std::copy(std::begin(q.v), std::end(q.v), std::begin(residual));
+    mask = kAllGroups;
+  } else {
+    const bool coarse = p->v[kFlagsField] & kCoarseFlag;
+    // The fields whose motion carries on (see Carries), as bits.
+    const uint32_t carries = !sameItem ? 0u : coarse ? 3u : ((1u << QuantItem::kFields) - 1) & ~(1u << kFlagsField);
+    for (int f = 0; f < QuantItem::kFields; ++f) {
+      const int32_t base = p->v[f];
+      residual[f] = q.v[f] - base - ((carries >> f) & 1u ? p->velocity[f] : 0);
+      mask |= residual[f] != 0 ? 1u << kFieldGroup[f] : 0u;
+      equal = equal && q.v[f] == base;
+    }
   }
-  if (!p) mask = kAllGroups;
+  const bool moving =
+      sameItem && equal && std::any_of(std::begin(p->velocity), std::end(p->velocity), [](int32_t v) { return v != 0; });
   if (sameItem && !p->held && equal && moving) {
     const uint64_t z = (static_cast<uint64_t>(skip) << 1) ^ static_cast<uint64_t>(skip >> 63);
     out.Unsigned((z << 1) + 1);
@@ -105,7 +110,12 @@ void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, i
   if (mask != 0)
     for (int f = 0; f < QuantItem::kFields; ++f)
       if (mask & (1u << kFieldGroup[f])) out.Signed(residual[f]);
-  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? q.v[f] - p->v[f] : 0;
+  if (sameItem) {
+    for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = q.v[f] - p->v[f];
+    q.velocity[kFlagsField] = 0;
+  } else {
+    std::fill(std::begin(q.velocity), std::end(q.velocity), 0);
+  }
 }
 
 void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bool still = false) {
@@ -237,7 +247,8 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
       if (!match || cost < best) match = &p, j = candidate, best = cost;
     };
     consider(expected);
-    if (!match || best != 0) {
+    // Within a step or two of where it was heading, it is the same item: no need to look further.
+    if (!match || best > 2) {
       const std::vector<uint32_t>* same =
           static_cast<size_t>(sprite) < previousBySprite_.size() ? &previousBySprite_[static_cast<size_t>(sprite)] : nullptr;
       for (int dd : {0, -1, 1, -2, 2, -3, 3}) {
