@@ -62,8 +62,13 @@ void SceneTrackWriter::Resync() {
   registryVersion_ = Renderer::registryVersion();
 }
 
+void SceneTrackWriter::PutSlotId(uint32_t id) {
+  slotBytes_.Signed(static_cast<int64_t>(id) - lastSlot_);
+  lastSlot_ = id;
+}
+
 void SceneTrackWriter::Hide(Slot& s) {
-  slotBytes_.Unsigned(s.id);
+  PutSlotId(s.id);
   slotBytes_.Unsigned(kHide);
   ++slotCount_;
   s.visible = false;
@@ -186,7 +191,9 @@ void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kPos
           (residual[3] != 0 ? 8u : 0u) | (residual[4] != 0 ? 16u : 0u);
   if (nodeBuf_.size() < nodeUsed_ + kMaxNodeRecord) nodeBuf_.resize(2 * nodeBuf_.size() + kMaxNodeRecord);
   uint8_t* const start = nodeBuf_.data() + nodeUsed_;
-  uint8_t* p = PutUnsigned(start, static_cast<uint64_t>(index));
+  // Numbers as steps from the one before in this frame: most often the next one.
+  uint8_t* p = PutSigned(start, static_cast<int64_t>(index) - lastNode_);
+  lastNode_ = index;
   p = PutUnsigned(p, mask);
   if (mask & kParent) p = PutUnsigned(p, static_cast<uint64_t>(n.parent + 1));
 #pragma GCC unroll 5
@@ -208,7 +215,7 @@ void SceneTrackWriter::WriteSlot(Slot& s, SpriteTableWriter& sprites) {
     if (std::memcmp(&r.color, &s.color, sizeof(Color)) != 0) mask |= kColor;
     if (r.flipX != s.flipX || r.flipY != s.flipY || r.sortingOrder != s.order) mask |= kLook;
   }
-  slotBytes_.Unsigned(s.id);
+  PutSlotId(s.id);
   slotBytes_.Unsigned(mask);
   if (mask & kNode) slotBytes_.Unsigned(static_cast<uint64_t>(s.node));
   if (mask & kSprite) s.spriteNumber = sprites.Put(slotBytes_, sprite);
@@ -233,6 +240,7 @@ void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprit
     for (Slot& s : sprites_) s.declared = s.visible = false;
     slotBytes_.Clear();
     slotCount_ = 0;
+    lastSlot_ = 0;
   }
   for (Slot& s : sprites_) {
     const auto& r = static_cast<const SpriteRenderer&>(*s.renderer);
@@ -267,6 +275,7 @@ void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprit
   nodeUsed_ = 0;
   slotBytes_.Clear();
   nodeCount_ = slotCount_ = 0;
+  lastNode_ = lastSlot_ = 0;
 }
 
 // ---- reading ------------------------------------------------------------------------------------
@@ -281,8 +290,11 @@ bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& 
   const uint64_t limit = in.remaining();
   const uint64_t nodeCount = in.Unsigned();
   if (nodeCount > limit) return false;
+  int64_t lastNode = 0, lastSlot = 0;
   for (uint64_t i = 0; i < nodeCount; ++i) {
-    const uint64_t id = in.Unsigned();
+    const int64_t step = in.Signed();
+    const uint64_t id = static_cast<uint64_t>(lastNode + step);
+    lastNode = static_cast<int64_t>(id);
     const uint32_t mask = static_cast<uint32_t>(in.Unsigned());
     if (in.failed() || id > limit || mask >= (kFresh << 1)) return false;
     if (nodes_.size() <= id) nodes_.resize(static_cast<size_t>(id) + 1);
@@ -309,7 +321,9 @@ bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& 
   const uint64_t slotCount = in.Unsigned();
   if (in.failed() || slotCount > limit) return false;
   for (uint64_t i = 0; i < slotCount; ++i) {
-    const uint64_t id = in.Unsigned();
+    const int64_t step = in.Signed();
+    const uint64_t id = static_cast<uint64_t>(lastSlot + step);
+    lastSlot = static_cast<int64_t>(id);
     const uint32_t mask = static_cast<uint32_t>(in.Unsigned());
     if (in.failed() || id > limit) return false;
     if (slots_.size() <= id) slots_.resize(static_cast<size_t>(id) + 1);

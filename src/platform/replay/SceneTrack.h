@@ -69,6 +69,7 @@ class SceneTrackWriter {
   void WriteNode(Node& n, int32_t index, const float (&raw)[kPoseFields]);
   void WriteSlot(Slot& s, SpriteTableWriter& sprites);
   void Hide(Slot& s);
+  void PutSlotId(uint32_t id);
 
   uint64_t registryVersion_ = ~0ull;
   uint64_t frame_ = 0;
@@ -82,6 +83,7 @@ class SceneTrackWriter {
   size_t nodeUsed_ = 0;
   ByteWriter slotBytes_;
   uint32_t nodeCount_ = 0, slotCount_ = 0;
+  int64_t lastNode_ = 0, lastSlot_ = 0;  // the numbers written last in this frame
   DrawList scratch_;
 };
 
