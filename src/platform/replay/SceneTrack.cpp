@@ -1,5 +1,6 @@
 #include "platform/replay/SceneTrack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
@@ -286,8 +287,9 @@ void SceneTrackReader::Clear() {
 }
 
 bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& knownSprites, bool collectSprites) {
-  // No stream names more nodes or slots than it has bytes: a damaged count cannot ask for more.
-  const uint64_t limit = in.remaining();
+  // No stream names more nodes or slots than it has bytes, nor a game more than a million: a
+  // damaged number cannot ask for more.
+  const uint64_t limit = std::min<uint64_t>(in.remaining(), 1u << 20);
   const uint64_t nodeCount = in.Unsigned();
   if (nodeCount > limit) return false;
   int64_t lastNode = 0, lastSlot = 0;

@@ -119,6 +119,17 @@ TEST(SceneTrack, PlaysBackTheSceneAsDrawnThroughEveryKindOfChange) {
   for (size_t n = 0; n < kFrames; ++n) ExpectSame(taker->drawn[n], reader.Get(static_cast<int64_t>(n)), n);
   for (int n = kFrames - 1; n >= 0; n -= 7) ExpectSame(taker->drawn[n], reader.Get(n), n);
   for (int n : {250, 3, 121, 120, 119, 299, 0, 141, 139}) ExpectSame(taker->drawn[n], reader.Get(n), n);
+
+  // Cut short, it is refused; with a byte changed anywhere, it is refused or read, never past its end.
+  const std::vector<uint8_t>& bytes = taker->writer.bytes();
+  DrawTrackReader damaged;
+  EXPECT_FALSE(damaged.Open(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2))));
+  for (size_t at = 0; at < bytes.size(); at += bytes.size() / 40 + 1) {
+    std::vector<uint8_t> changed = bytes;
+    changed[at] ^= 0x5A;
+    if (damaged.Open(changed))
+      for (int64_t n = 0; n < damaged.frames(); n += 13) damaged.Get(n);
+  }
 }
 
 TEST(SceneTrack, AStillSceneCostsAFewBytesAFrameHoweverBigAfterItsKeyframe) {
