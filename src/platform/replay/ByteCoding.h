@@ -35,6 +35,14 @@ inline int32_t Quantise(float v, float scale) {
   return q >= 1.0e9f ? 1000000000 : q <= -1.0e9f ? -1000000000 : static_cast<int32_t>(q);
 }
 
+// Steps add and subtract modulo 2^32 (2^64 for the camera and the score), alike in the writer
+// and the reader: a saturated coordinate (something flung millions of units away, or a broken
+// pose) then reads back exactly instead of overflowing, and a damaged stream cannot overflow.
+inline int32_t Add32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+inline int32_t Sub32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+inline int64_t Add64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
+inline int64_t Sub64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b)); }
+
 // A colour in 8 bits a channel, clamped to 0..1, and back.
 inline uint32_t ColorChannel(float c) {
   return static_cast<uint32_t>(Quantise(c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f, 255.0f));

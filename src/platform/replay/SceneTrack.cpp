@@ -173,8 +173,9 @@ void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kPos
     if (!n.moved && q[0] == n.v[0] && q[1] == n.v[1] && q[2] == n.v[2] && q[3] == n.v[3] && q[4] == n.v[4]) return;
 #pragma GCC unroll 5
     for (int f = 0; f < kPoseFields; ++f) {
-      const int32_t step = q[f] - n.v[f];
-      residual[f] = step - n.velocity[f];
+      // Modulo 2^32 here and in the reader: a saturated pose flung end to end cannot overflow.
+      const int32_t step = Sub32(q[f], n.v[f]);
+      residual[f] = Sub32(step, n.velocity[f]);
       n.velocity[f] = step;
       n.v[f] = q[f];
     }
@@ -295,7 +296,7 @@ bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& 
   int64_t lastNode = 0, lastSlot = 0;
   for (uint64_t i = 0; i < nodeCount; ++i) {
     const int64_t step = in.Signed();
-    const uint64_t id = static_cast<uint64_t>(lastNode + step);
+    const uint64_t id = static_cast<uint64_t>(Add64(lastNode, step));
     lastNode = static_cast<int64_t>(id);
     const uint32_t mask = static_cast<uint32_t>(in.Unsigned());
     if (in.failed() || id > limit || mask >= (kFresh << 1)) return false;
@@ -314,8 +315,8 @@ bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& 
     }
     for (int f = 0; f < SceneTrackWriter::kPoseFields; ++f) {
       const int32_t residual = (mask & (1u << f)) ? static_cast<int32_t>(in.Signed()) : 0;
-      const int32_t value = n.v[f] + n.velocity[f] + residual;
-      n.velocity[f] = fresh ? 0 : value - n.v[f];
+      const int32_t value = Add32(Add32(n.v[f], n.velocity[f]), residual);
+      n.velocity[f] = fresh ? 0 : Sub32(value, n.v[f]);
       n.v[f] = value;
     }
     n.known = true;
@@ -324,7 +325,7 @@ bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& 
   if (in.failed() || slotCount > limit) return false;
   for (uint64_t i = 0; i < slotCount; ++i) {
     const int64_t step = in.Signed();
-    const uint64_t id = static_cast<uint64_t>(lastSlot + step);
+    const uint64_t id = static_cast<uint64_t>(Add64(lastSlot, step));
     lastSlot = static_cast<int64_t>(id);
     const uint32_t mask = static_cast<uint32_t>(in.Unsigned());
     if (in.failed() || id > limit) return false;
