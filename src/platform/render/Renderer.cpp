@@ -25,9 +25,11 @@ Renderer::Renderer() {
   if (Iterating() == 0 && g_holes > kHolesKept && g_holes * 2 > all.size()) Compact();
   slot_ = all.size();
   all.push_back(this);
+  ++registryVersion_;
 }
 
 Renderer::~Renderer() {
+  ++registryVersion_;
   auto& all = Registry();
   if (slot_ < all.size() && all[slot_] == this) {
     all[slot_] = nullptr;

@@ -8,6 +8,7 @@
 //       for (auto& p : puffs_) list.Add(engine::SpriteDraw{.sprite = dot_.get(), ...});
 //     }
 //   };
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -28,12 +29,15 @@ class Renderer : public Component {
   template <class Fn> static void ForEach(Fn&& fn);
   // Slots in the registry, live and destroyed ones not yet compacted away (for soak checks).
   static size_t RegisteredSlots() { return Registry().size(); }
+  // Bumped whenever a renderer is made or goes: unchanged, the set of renderers is the same.
+  static uint64_t registryVersion() { return registryVersion_; }
 
  private:
   static std::vector<Renderer*>& Registry();
   static int& Iterating();
   static void Compact();
   size_t slot_ = 0;
+  static inline uint64_t registryVersion_ = 0;
 };
 
 template <class Fn>

@@ -18,23 +18,11 @@ constexpr float kCoarseUnit = 32.0f;
 constexpr float kCoarseAngle = 1.0f;
 constexpr int kCoarseFlag = 32;
 
-int32_t Q(float v, float scale) {
-  const double q = std::nearbyint(static_cast<double>(v) * scale);
-  if (q != q) return 0;
-  if (q < -1.0e9) return -1000000000;  // huge values saturate
-  if (q > 1.0e9) return 1000000000;
-  return static_cast<int32_t>(q);
-}
-int32_t Channel(float c) { return Q(std::fmin(std::fmax(c, 0.0f), 1.0f), 255.0f); }
-uint32_t PackColor(Color c) {
-  return static_cast<uint32_t>(Channel(c.r)) | static_cast<uint32_t>(Channel(c.g)) << 8 |
-         static_cast<uint32_t>(Channel(c.b)) << 16 | static_cast<uint32_t>(Channel(c.a)) << 24;
-}
-Color UnpackColor(uint32_t v) {
-  return Color((v & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, ((v >> 16) & 255) / 255.0f, (v >> 24) / 255.0f);
-}
+int32_t Q(float v, float scale) { return Quantise(v, scale); }
+int32_t Channel(float c) { return static_cast<int32_t>(ColorChannel(c)); }
 enum FrameFlag : uint32_t {
-  kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64, kSounds = 128
+  kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64, kSounds = 128,
+  kScene = 256, kItemGroups = 512
 };
 // Field groups, one bit each in an item's change mask.
 struct Group {
@@ -73,36 +61,40 @@ bool SameDraw(const SpriteDraw& a, const SpriteDraw& b) {
          a.uvMin == b.uvMin && a.uvMax == b.uvMax && a.fill == b.fill && a.fillAmount == b.fillAmount;
 }
 
-// Steps add and subtract modulo 2^32 (2^64 for the camera and the score), alike in the writer
-// and the reader: a saturated coordinate (something flung millions of units away, or a broken
-// pose) then reads back exactly instead of overflowing, and a damaged stream cannot overflow.
-int32_t Add32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t Sub32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-int64_t Add64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
-int64_t Sub64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b)); }
-
 int32_t Predicted(const QuantItem& p, int f) { return Carries(p, f) ? Add32(p.v[f], p.velocity[f]) : p.v[f]; }
 
 // Writes q against its prediction from p: the same item a frame earlier (moving on as it
 // moved), or for a new item the last one of its sprite (standing still), or nothing.
+// The group of each field (see kGroups).
+constexpr uint8_t kFieldGroup[QuantItem::kFields] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 7};
+
 void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, int64_t skip = 0) {
-  QuantItem base{};
-  if (p) base = *p;
-  if (!sameItem) std::fill(std::begin(base.velocity), std::end(base.velocity), 0);
+  // One pass over the fields against p as it stands (no copy of it): the residuals, the groups
+  // they touch, whether the item stands exactly where p stood and whether p was moving.
   int32_t residual[QuantItem::kFields];
   uint32_t mask = 0;
-  for (int g = 0; g < kGroupCount; ++g)
-    for (int f = kGroups[g].first; f < kGroups[g].first + kGroups[g].count; ++f) {
-      residual[f] = Sub32(q.v[f], Predicted(base, f));
-      if (residual[f] != 0) mask |= 1u << g;
+  bool equal = p != nullptr;
+  if (!p) {
+    std::copy(std::begin(q.v), std::end(q.v), std::begin(residual));
+    mask = kAllGroups;
+  } else {
+    const bool coarse = p->v[kFlagsField] & kCoarseFlag;
+    // The fields whose motion carries on (see Carries), as bits.
+    const uint32_t carries = !sameItem ? 0u : coarse ? 3u : ((1u << QuantItem::kFields) - 1) & ~(1u << kFlagsField);
+    for (int f = 0; f < QuantItem::kFields; ++f) {
+      const int32_t base = p->v[f];
+      residual[f] = Sub32(Sub32(q.v[f], base), (carries >> f) & 1u ? p->velocity[f] : 0);
+      mask |= residual[f] != 0 ? 1u << kFieldGroup[f] : 0u;
+      equal = equal && q.v[f] == base;
     }
-  if (!p) mask = kAllGroups;
-  if (sameItem && !base.held && std::equal(std::begin(q.v), std::end(q.v), std::begin(base.v)) &&
-      std::any_of(std::begin(base.velocity), std::end(base.velocity), [](int32_t v) { return v != 0; })) {
+  }
+  const bool moving =
+      sameItem && equal && std::any_of(std::begin(p->velocity), std::end(p->velocity), [](int32_t v) { return v != 0; });
+  if (sameItem && !p->held && equal && moving) {
     const uint64_t z = (static_cast<uint64_t>(skip) << 1) ^ static_cast<uint64_t>(skip >> 63);
     out.Unsigned((z << 1) + 1);
     out.Unsigned(kHeld);
-    std::copy(std::begin(base.velocity), std::end(base.velocity), std::begin(q.velocity));
+    std::copy(std::begin(p->velocity), std::end(p->velocity), std::begin(q.velocity));
     q.held = true;
     return;
   }
@@ -115,10 +107,15 @@ void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, i
   } else if (p) {
     out.Unsigned(mask);
   }
-  for (int g = 0; g < kGroupCount; ++g)
-    if (mask & (1u << g))
-      for (int f = kGroups[g].first; f < kGroups[g].first + kGroups[g].count; ++f) out.Signed(residual[f]);
-  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? Sub32(q.v[f], base.v[f]) : 0;
+  if (mask != 0)
+    for (int f = 0; f < QuantItem::kFields; ++f)
+      if (mask & (1u << kFieldGroup[f])) out.Signed(residual[f]);
+  if (sameItem) {
+    for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = Sub32(q.v[f], p->v[f]);
+    q.velocity[kFlagsField] = 0;
+  } else {
+    std::fill(std::begin(q.velocity), std::end(q.velocity), 0);
+  }
 }
 
 void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bool still = false) {
@@ -143,18 +140,10 @@ void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bo
 
 }  // namespace
 
-int32_t DrawTrackWriter::SpriteIndex(const Sprite* s) {
-  if (!s) return 0;
-  auto it = sprites_.find(s);
-  if (it != sprites_.end()) return it->second;
-  const int32_t index = static_cast<int32_t>(sprites_.size()) + 1;
-  sprites_.emplace(s, index);
-  return -index;  // new: the caller writes its key
-}
-
-void DrawTrackWriter::Frame(const DrawFrame& f) {
+void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
   const bool key = frames_ % kKeyframeEvery == 0;
   if (key) {
+    for (const QuantItem& p : previous_) previousBySprite_[static_cast<size_t>(p.sprite)].clear();
     previous_.clear();
     previousDraws_.clear();
     lastOfSprite_.clear();
@@ -171,6 +160,8 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
   if (!f.sounds.empty()) flags |= kSounds;
   if (key || PackColor(f.background) != PackColor(last_.background)) flags |= kBackground;
   if (key || f.timeScale != last_.timeScale) flags |= kScale;
+  if (scene) flags |= kScene;
+  if (!f.groups.empty()) flags |= kItemGroups;
   out_.Unsigned(flags);
   if (flags & kSteps) out_.Unsigned(static_cast<uint32_t>(du)), out_.Unsigned(static_cast<uint32_t>(ds));
   if (flags & kScale) out_.Unsigned(FloatBits(f.timeScale));
@@ -194,16 +185,23 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     }
   }
 
+  if (scene) scene->Write(out_, key, sprites_);
+  if (flags & kItemGroups) {
+    out_.Unsigned(f.groups.size());
+    for (const DrawFrame::Group& g : f.groups) out_.Unsigned(g.slot), out_.Unsigned(g.count);
+  }
+
   std::vector<QuantItem>& now = scratch_;
   now.resize(f.items.size());
   // Where each sprite's items stood a frame ago, in order (to find an item again after a shift).
-  for (auto& list : previousBySprite_) list.clear();
+  // Only the sprites drawn then are touched (a game names hundreds).
+  for (const QuantItem& p : previous_)
+    if (static_cast<size_t>(p.sprite) < previousBySprite_.size()) previousBySprite_[static_cast<size_t>(p.sprite)].clear();
   for (size_t j = 0; j < previous_.size(); ++j) {
     const size_t s = static_cast<size_t>(previous_[j].sprite);
     if (previousBySprite_.size() <= s) previousBySprite_.resize(s + 1);
     previousBySprite_[s].push_back(static_cast<uint32_t>(j));
   }
-  std::fill(occurrences_.begin(), occurrences_.end(), 0u);
   out_.Unsigned(f.items.size());
   int64_t expected = 0;
   for (size_t i = 0; i < f.items.size(); ++i) {
@@ -225,7 +223,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     q = QuantItem{};
     // Most items stand where they stood: the sprite's index comes from there without a look-up.
     const bool inStep = expected < static_cast<int64_t>(previous_.size()) && previous_[expected].source == d.sprite;
-    int32_t sprite = inStep ? previous_[expected].sprite : SpriteIndex(d.sprite);
+    int32_t sprite = inStep ? previous_[expected].sprite : sprites_.Index(d.sprite);
     const bool newSprite = sprite < 0;
     if (newSprite) sprite = -sprite;
     q.sprite = sprite;
@@ -249,7 +247,8 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
       if (!match || cost < best) match = &p, j = candidate, best = cost;
     };
     consider(expected);
-    if (!match || best != 0) {
+    // Within a step or two of where it was heading, it is the same item: no need to look further.
+    if (!match || best > 2) {
       const std::vector<uint32_t>* same =
           static_cast<size_t>(sprite) < previousBySprite_.size() ? &previousBySprite_[static_cast<size_t>(sprite)] : nullptr;
       for (int dd : {0, -1, 1, -2, 2, -3, 3}) {
@@ -264,7 +263,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     } else {
       out_.Unsigned(0);
       out_.Unsigned(static_cast<uint32_t>(sprite));
-      if (newSprite) out_.Text(Sprite::KeyOf(d.sprite));
+      if (newSprite) SpriteTableWriter::PutNew(out_, d.sprite);
       out_.Signed(q.order);
       const bool known = static_cast<size_t>(sprite) < lastOfSprite_.size() && lastOfSprite_[static_cast<size_t>(sprite)].sprite != 0;
       PutItem(out_, q, known ? &lastOfSprite_[static_cast<size_t>(sprite)] : nullptr, false);
@@ -272,8 +271,10 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     if (lastOfSprite_.size() <= static_cast<size_t>(sprite)) lastOfSprite_.resize(static_cast<size_t>(sprite) + 1);
     lastOfSprite_[static_cast<size_t>(sprite)] = q;
   }
-  for (QuantItem& q : now)
+  for (QuantItem& q : now) {
     q.still = !q.held && std::all_of(std::begin(q.velocity), std::end(q.velocity), [](int32_t v) { return v == 0; });
+    occurrences_[static_cast<size_t>(q.sprite)] = 0;  // counted afresh next frame
+  }
   std::swap(previous_, scratch_);
   previousDraws_ = f.items;
   last_.unscaledDelta = f.unscaledDelta;
@@ -290,7 +291,8 @@ bool DrawTrackReader::Open(const std::vector<uint8_t>& bytes) {
   bytes_ = bytes;
   offsets_.clear();
   keysBefore_.clear();
-  keys_.clear();
+  sprites_.Clear();
+  scene_.Clear();
   items_.clear();
   decoded_ = -1;
   ByteReader in(bytes_);
@@ -313,8 +315,7 @@ bool DrawTrackReader::Open(const std::vector<uint8_t>& bytes) {
       return false;
     }
   }
-  sprites_.assign(keys_.size() + 1, nullptr);
-  for (size_t i = 0; i < keys_.size(); ++i) sprites_[i + 1] = keys_[i].empty() ? nullptr : Sprite::FindByKey(keys_[i]);
+  sprites_.Resolve();
   decoded_ = -1;
   return true;
 }
@@ -326,6 +327,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
   if (key) {
     items_.clear();
     lastOfSprite_.clear();
+    scene_.Clear();
     f = DrawFrame{};
     std::fill(std::begin(eye_), std::end(eye_), 0);  // as a jump here finds it
   }
@@ -363,8 +365,19 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
       f.sounds.push_back(std::move(s));
     }
   }
+  if ((flags & kScene) && !scene_.Read(in, sprites_, known, collectKeys)) return false;
+  const uint64_t groups = (flags & kItemGroups) ? in.Unsigned() : 0;
+  if (in.failed() || groups > bytes_.size()) return false;
+  groups_.clear();
+  uint64_t grouped = 0;
+  for (uint64_t g = 0; g < groups; ++g) {
+    const uint64_t slot = in.Unsigned(), n = in.Unsigned();
+    if (in.failed() || slot > UINT32_MAX || n > bytes_.size()) return false;
+    groups_.push_back({static_cast<uint32_t>(slot), static_cast<uint32_t>(n)});
+    grouped += n;
+  }
   const uint64_t count = in.Unsigned();
-  if (in.failed() || count > bytes_.size()) return false;
+  if (in.failed() || count > bytes_.size() || (groups > 0 && grouped != count)) return false;
   std::vector<QuantItem> now(count);
   int64_t expected = 0;
   for (uint64_t i = 0; i < count; ++i) {
@@ -373,8 +386,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     if (match == 0) {
       const uint64_t sprite = in.Unsigned();
       if (sprite == known + 1) {
-        std::string name = in.Text();
-        if (collectKeys) keys_.push_back(std::move(name));
+        if (!sprites_.ReadNew(in, collectKeys)) return false;
         ++known;
       } else if (sprite > known) {
         return false;
@@ -421,7 +433,7 @@ const DrawFrame& DrawTrackReader::Get(int64_t frame) {
     const float unit = coarse ? kCoarseUnit : kUnit;
     const float shade = coarse ? 17.0f / 255.0f : 1.0f / 255.0f;
     SpriteDraw d;
-    d.sprite = q.sprite > 0 && static_cast<size_t>(q.sprite) < sprites_.size() ? sprites_[static_cast<size_t>(q.sprite)].get() : nullptr;
+    d.sprite = q.sprite > 0 ? sprites_.sprite(static_cast<uint32_t>(q.sprite)) : nullptr;
     d.sortingOrder = q.order;
     d.position = {v[0] / unit, v[1] / unit};
     d.size = {v[2] / unit, v[3] / unit};
@@ -436,6 +448,19 @@ const DrawFrame& DrawTrackReader::Get(int64_t frame) {
     d.fill = static_cast<FillMethod>((v[16] >> 2) & 3);
     current_.items.push_back(d);
   }
+  if (scene_.empty() && groups_.empty()) return current_;
+  // Sprite renderers and the other items, back in the renderer's order: by sorting order, then
+  // by the order the renderers were made in (their slot numbers), then as each drew them.
+  merged_.clear();
+  scene_.Draw(sprites_, merged_);
+  size_t item = 0;
+  for (const DrawFrame::Group& g : groups_)
+    for (uint32_t k = 0; k < g.count && item < current_.items.size(); ++k) merged_.push_back({g.slot, current_.items[item++]});
+  std::stable_sort(merged_.begin(), merged_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(merged_.begin(), merged_.end(),
+                   [](const auto& a, const auto& b) { return a.second.sortingOrder < b.second.sortingOrder; });
+  current_.items.clear();
+  for (const auto& m : merged_) current_.items.push_back(m.second);
   return current_;
 }
 

@@ -1,44 +1,25 @@
 #pragma once
-// The state stream of a replay: what the world looked like on every frame, taken from the
-// world items the renderers drew (sprites with pose, size, colour, flips and fills, particles
-// included), the camera's view, the frame's clock steps, a number shown over the picture (the
-// score) and marks (moments worth finding on the timeline). Items are quantised (1/128 unit,
-// 1/8 degree) and delta-coded against the same item in the previous frame, so a still world
-// costs a byte an item before compression, and steady motion (a flying part, a fading puff)
-// is predicted from the last step and costs little more; every kKeyframeEvery frames is coded whole, so the
-// reader can jump anywhere, backwards too, by decoding at most that many frames.
+// The state stream of a replay: what the world looked like on every frame: the camera's view,
+// the frame's clock steps, a number shown over the picture (the score), marks (moments worth
+// finding on the timeline), sounds started, and the world's sprites. Sprite renderers are coded
+// as the scene holds them (SceneTrack: only what changed); everything else drawn (particles
+// above all) comes as items, quantised (1/128 unit, 1/8 degree) and delta-coded against the
+// same item a frame earlier, so steady motion (a flying part, a fading puff) is predicted from
+// the last step and costs little. Every kKeyframeEvery frames is coded whole, so the reader can
+// jump anywhere, backwards too, by decoding at most that many frames.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
 #include "platform/replay/ByteCoding.h"
+#include "platform/replay/DrawFrame.h"
+#include "platform/replay/SceneTrack.h"
+#include "platform/replay/SpriteTable.h"
 
 namespace engine {
-
-struct DrawFrame {
-  float unscaledDelta = 0;  // the frame's clock step
-  float scaledDelta = 0;    // its game-time step (less in slow motion)
-  float timeScale = 1;
-  Vec2 eye{};
-  float pixelsPerUnit = 0;  // the recorded camera (0: none)
-  Color background{};
-  int64_t score = 0;
-  std::vector<int> marks;
-  struct Sound {
-    std::string clip;
-    int channel = 0;
-    float volume = 1;
-  };
-  std::vector<Sound> sounds;  // started on this frame
-  std::vector<SpriteDraw> items;  // world items in draw order
-  // Per item (or empty): 1 for a particle, kept coarser (3 cm, 1 degree, 16 shades a channel):
-  // a puff of dust needs no millimetres, and particles are most of what moves.
-  std::vector<uint8_t> coarse;
-};
 
 namespace detail {
 // An item in whole steps: position x y, size x y, rotation, pivot x y, colour r g b a, texture
@@ -58,16 +39,17 @@ struct QuantItem {
 class DrawTrackWriter {
  public:
   static constexpr int kKeyframeEvery = 120;
-  void Frame(const DrawFrame& frame);
+  void Frame(const DrawFrame& frame) { Frame(frame, nullptr); }
+  // With the scene's sprite renderers coded by `scene` (frame.items are the rest, by group).
+  void Frame(const DrawFrame& frame, SceneTrackWriter* scene);
   const std::vector<uint8_t>& bytes() const { return out_.bytes(); }
   size_t size() const { return out_.size(); }
   int64_t frames() const { return frames_; }
 
  private:
-  int32_t SpriteIndex(const Sprite* s);
   ByteWriter out_;
   int64_t frames_ = 0;
-  std::unordered_map<const Sprite*, int32_t> sprites_;  // index + 1 (0: a plain rectangle)
+  SpriteTableWriter sprites_;
   std::vector<detail::QuantItem> previous_;
   std::vector<detail::QuantItem> scratch_;
   std::vector<SpriteDraw> previousDraws_;
@@ -86,15 +68,17 @@ class DrawTrackReader {
   // The frame's contents; any frame, in any order.
   const DrawFrame& Get(int64_t frame);
   // The sprite keys this stream names (to make them before playing).
-  const std::vector<std::string>& spriteKeys() const { return keys_; }
+  const std::vector<std::string>& spriteKeys() const { return sprites_.keys(); }
 
  private:
   bool DecodeNext(ByteReader& in, size_t& knownKeys, bool collectKeys);
   std::vector<uint8_t> bytes_;
   std::vector<size_t> offsets_;
   std::vector<size_t> keysBefore_;  // sprite keys named before each frame
-  std::vector<std::string> keys_;
-  std::vector<SpriteRef> sprites_;
+  SpriteTableReader sprites_;
+  SceneTrackReader scene_;
+  std::vector<DrawFrame::Group> groups_;  // of the decoded frame's items
+  std::vector<std::pair<uint32_t, SpriteDraw>> merged_;
   std::vector<detail::QuantItem> items_;
   DrawFrame current_{};
   int64_t eye_[3] = {};   // the camera in whole steps

@@ -32,7 +32,8 @@ uint32_t Crc(const uint8_t* data, size_t n) {
 void PutSection(std::vector<uint8_t>& out, const uint8_t* data, size_t n) {
   uLongf packed = compressBound(static_cast<uLong>(n));
   std::vector<uint8_t> buf(packed);
-  compress2(buf.data(), &packed, data, static_cast<uLong>(n), Z_BEST_COMPRESSION);
+  // The default level: within 2% of the best on replays, at a third of its time.
+  compress2(buf.data(), &packed, data, static_cast<uLong>(n), Z_DEFAULT_COMPRESSION);
   PutU32(out, static_cast<uint32_t>(n));
   PutU32(out, static_cast<uint32_t>(packed));
   PutU32(out, Crc(data, n));

@@ -17,7 +17,7 @@ struct ReplayFile {
   std::vector<uint8_t> inputs;  // InputTrack
   std::vector<uint8_t> states;  // DrawTrack (may be empty)
 
-  static constexpr uint32_t kFormatVersion = 1;
+  static constexpr uint32_t kFormatVersion = 2;  // 2: sprite renderers coded as the scene holds them
 
   enum class LoadError { None, Unreadable, Foreign, NewerFormat, Truncated, Corrupted };
   // False with the reason (one sentence naming the file) when the file cannot be used.

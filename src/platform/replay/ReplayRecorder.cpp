@@ -1,7 +1,6 @@
 #include "platform/replay/ReplayRecorder.h"
 
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -9,8 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/replay/WorldHash.h"
-#include "platform/ui/Canvas.h"
-#include "platform/fx/ParticleSystem.h"
 
 namespace engine {
 
@@ -54,7 +51,7 @@ void ReplayRecorder::Start() {
       header_.settings.push_back({key, isInt, integer, text});
     });
   inputs_ = InputTrackWriter{};
-  states_ = recordStates ? std::make_unique<DrawTrackWriter>() : nullptr;
+  NewStateStream();
   checkpoints_.clear();
   lastSecond_ = 0;
   pendingDelta_ = 0;
@@ -84,11 +81,16 @@ void ReplayRecorder::Stop() {
   if (auto* audio = engine_.GetSystem<AudioSystem>()) audio->onPlayed = nullptr;
 }
 
+void ReplayRecorder::NewStateStream() {
+  states_ = recordStates ? std::make_unique<DrawTrackWriter>() : nullptr;
+  sceneTrack_ = recordStates ? std::make_unique<SceneTrackWriter>() : nullptr;
+}
+
 void ReplayRecorder::MarkGameStart() {
   if (!recording_) return;
   gameStartFrame_ = inputs_.frames() + 1;  // this frame is the game's first
   gameStartTime_ = engine_.time().time - engine_.time().deltaTime;
-  if (recordStates) states_ = std::make_unique<DrawTrackWriter>();
+  NewStateStream();
 }
 
 void ReplayRecorder::MarkGameEnd(int64_t result, std::map<std::string, std::string> info) {
@@ -114,7 +116,7 @@ void ReplayRecorder::EndFrame() {
 }
 
 void ReplayRecorder::CaptureState() {
-  DrawFrame f;
+  DrawFrame& f = frame_;
   const TimeState& t = engine_.time();
   f.unscaledDelta = t.unscaledDeltaTime;
   f.scaledDelta = t.deltaTime;
@@ -127,24 +129,10 @@ void ReplayRecorder::CaptureState() {
   f.score = score_;
   f.marks = marks_;
   f.sounds = sounds_;
-  // The world renderers are asked again (screen widgets are left out), noting which items
-  // are particles; the renderer's own list has lost who drew what.
-  scratch_.Clear();
-  particleItems_.clear();
-  // Exact types: neither class has subclasses, and typeid is cheaper than a cast every frame.
-  Renderer::ForEach([&](Renderer& r) {
-    if (!r.isActiveAndEnabled() || typeid(r) == typeid(Canvas)) return;
-    r.Draw(scratch_);
-    if (typeid(r) == typeid(ParticleSystem)) particleItems_.resize(scratch_.sprites().size(), 1);
-    particleItems_.resize(scratch_.sprites().size(), 0);
-  });
-  scratch_.Sort();
-  for (const DrawList::Item& item : scratch_.items())
-    if (item.kind == DrawList::Item::Kind::Sprite && item.space == DrawSpace::World) {
-      f.items.push_back(scratch_.sprite(item));
-      f.coarse.push_back(particleItems_[item.index]);
-    }
-  states_->Frame(f);
+  // Sprite renderers are coded by the scene track (only what changed); the others (particles)
+  // are asked to draw.
+  sceneTrack_->Prepare(f);
+  states_->Frame(f, sceneTrack_.get());
 }
 
 void ReplayRecorder::FinishGame() {

@@ -54,6 +54,7 @@ class ReplayRecorder final : public EngineSystem {
  private:
   void Start();
   void Stop();
+  void NewStateStream();
   void CaptureState();
   void FinishGame();
 
@@ -75,8 +76,8 @@ class ReplayRecorder final : public EngineSystem {
   std::map<std::string, std::string> endInfo_;
   int64_t gameStartFrame_ = 0;
   double gameStartTime_ = 0;
-  DrawList scratch_;
-  std::vector<uint8_t> particleItems_;  // by sprite item: drawn by a particle system
+  std::unique_ptr<SceneTrackWriter> sceneTrack_;
+  DrawFrame frame_;
   std::unique_ptr<ReplayFile> lastGame_;
 };
 

@@ -1,0 +1,419 @@
+#include "platform/replay/SceneTrack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <typeinfo>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/replay/ReplayView.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr float kScales[SceneTrackWriter::kPoseFields] = {128.0f, 128.0f, 8.0f, 1024.0f, 1024.0f};
+
+// Node record bits: which pose fields differ from the prediction, then the parent and a fresh start.
+constexpr uint32_t kParent = 1u << SceneTrackWriter::kPoseFields;
+constexpr uint32_t kFresh = kParent << 1;
+// Slot record bits.
+enum SlotBit : uint32_t { kHide = 1, kShow = 2, kNode = 4, kSprite = 8, kColor = 16, kLook = 32 };
+
+constexpr int32_t kUnknown = -2;  // a node's parent not looked up yet
+
+uint64_t Key(ObjectHandle h) { return static_cast<uint64_t>(h.index) << 32 | h.generation; }
+
+}  // namespace
+
+// ---- writing ------------------------------------------------------------------------------------
+
+void SceneTrackWriter::Resync() {
+  std::unordered_map<uint64_t, Slot> old;
+  old.reserve(sprites_.size() + drawn_.size() + skipped_.size());
+  for (auto* list : {&sprites_, &drawn_, &skipped_})
+    for (const Slot& s : *list) old.emplace(Key(s.handle), s);
+  sprites_.clear();
+  drawn_.clear();
+  skipped_.clear();
+  Renderer::ForEach([&](Renderer& r) {
+    Slot s;
+    auto it = old.find(Key(r.handle()));
+    if (it != old.end()) {
+      s = it->second;
+      old.erase(it);
+    } else {
+      s.renderer = &r;
+      s.handle = r.handle();
+      s.id = nextId_++;
+      const std::type_info& type = typeid(r);
+      // Screen widgets and the replay's own picture are not the world.
+      s.kind = type == typeid(SpriteRenderer) ? Kind::Sprite
+               : type == typeid(Canvas) || type == typeid(ReplayView) ? Kind::Skipped
+                                                                      : Kind::Drawn;
+    }
+    (s.kind == Kind::Sprite ? sprites_ : s.kind == Kind::Drawn ? drawn_ : skipped_).push_back(s);
+  });
+  // Renderers that went: the reader stops drawing them.
+  for (auto& [key, s] : old)
+    if (s.visible) Hide(s);
+  registryVersion_ = Renderer::registryVersion();
+}
+
+void SceneTrackWriter::PutSlotId(uint32_t id) {
+  slotBytes_.Signed(static_cast<int64_t>(id) - lastSlot_);
+  lastSlot_ = id;
+}
+
+void SceneTrackWriter::Hide(Slot& s) {
+  PutSlotId(s.id);
+  slotBytes_.Unsigned(kHide);
+  ++slotCount_;
+  s.visible = false;
+}
+
+void SceneTrackWriter::Prepare(DrawFrame& f) {
+  f.items.clear();
+  f.coarse.clear();
+  f.groups.clear();
+  if (registryVersion_ != Renderer::registryVersion()) Resync();
+  for (const Slot& s : drawn_) {
+    if (!s.renderer->enabled() || !s.renderer->gameObject().activeInHierarchy()) continue;
+    scratch_.Clear();
+    s.renderer->Draw(scratch_);
+    // A puff of dust needs no millimetres, and particles are most of what moves.
+    const uint8_t coarse = typeid(*s.renderer) == typeid(ParticleSystem) ? 1 : 0;
+    uint32_t count = 0;
+    for (const SpriteDraw& item : scratch_.sprites())
+      if (item.space == DrawSpace::World) {
+        f.items.push_back(item);
+        f.coarse.push_back(coarse);
+        ++count;
+      }
+    if (count > 0) f.groups.push_back({s.id, count});
+  }
+}
+
+int32_t SceneTrackWriter::NodeFor(Transform* t) {
+  const ObjectHandle h = t->gameObject().handle();
+  auto it = nodeOf_.find(t);
+  if (it != nodeOf_.end() && nodes_[static_cast<size_t>(it->second)].handle == h) return it->second;
+  const int32_t index = static_cast<int32_t>(nodes_.size());
+  Node n;
+  n.transform = t;
+  n.handle = h;
+  n.parent = kUnknown;
+  nodes_.push_back(n);
+  nodeOf_[t] = index;
+  return index;
+}
+
+// Looks at a node and the ones above it (each once a frame) and writes those that changed. A
+// node whose subtree version stands still has the same local pose and parent: it is passed by.
+void SceneTrackWriter::CheckNode(int32_t index) {
+  while (index >= 0) {
+    Node* n = &nodes_[static_cast<size_t>(index)];
+    if (n->checked == frame_) return;
+    n->checked = frame_;
+    Transform* t = n->transform;
+    const uint64_t subtree = t->subtreeVersion();
+    if (n->declared && subtree == n->subtree) {
+      index = n->parent;
+      continue;
+    }
+    n->subtree = subtree;
+    const Transform* parent = t->parent();
+    if (parent != n->parentTransform || n->parent == kUnknown) {
+      const int32_t p = parent ? NodeFor(const_cast<Transform*>(parent)) : -1;  // may grow nodes_
+      n = &nodes_[static_cast<size_t>(index)];
+      n->parent = p;
+      n->parentTransform = parent;
+      n->moved = true;
+    }
+    const Vec3 position = t->localPosition(), scale = t->localScale();
+    const float raw[kPoseFields] = {position.x, position.y, t->localRotation(), scale.x, scale.y};
+    if (!n->declared || n->moved || std::memcmp(raw, n->raw, sizeof raw) != 0) WriteNode(*n, index, raw);
+    index = n->parent;
+  }
+}
+
+namespace {
+// A varint straight into a small buffer (the node's record is put together before it is kept).
+uint8_t* PutUnsigned(uint8_t* p, uint64_t v) {
+  while (v >= 0x80) {
+    *p++ = static_cast<uint8_t>(v | 0x80);
+    v >>= 7;
+  }
+  *p++ = static_cast<uint8_t>(v);
+  return p;
+}
+uint8_t* PutSigned(uint8_t* p, int64_t v) {
+  return PutUnsigned(p, (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
+}
+
+}  // namespace
+
+void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kPoseFields]) {
+  int32_t residual[kPoseFields];
+  uint32_t mask;
+  if (n.declared) {
+    // Straight-line: this runs for every part of a flying dummy on every physics step. A scale
+    // that is bit for bit the one last looked at quantises as it did then.
+    int32_t q[kPoseFields];
+    q[0] = Quantise(raw[0], kScales[0]);
+    q[1] = Quantise(raw[1], kScales[1]);
+    q[2] = Quantise(raw[2], kScales[2]);
+    q[3] = FloatBits(raw[3]) == FloatBits(n.raw[3]) ? n.v[3] : Quantise(raw[3], kScales[3]);
+    q[4] = FloatBits(raw[4]) == FloatBits(n.raw[4]) ? n.v[4] : Quantise(raw[4], kScales[4]);
+    std::memcpy(n.raw, raw, sizeof raw);
+    // Still in whole steps: nothing written, and nothing learnt (the reader keeps its motion).
+    if (!n.moved && q[0] == n.v[0] && q[1] == n.v[1] && q[2] == n.v[2] && q[3] == n.v[3] && q[4] == n.v[4]) return;
+#pragma GCC unroll 5
+    for (int f = 0; f < kPoseFields; ++f) {
+      // Modulo 2^32 here and in the reader: a saturated pose flung end to end cannot overflow.
+      const int32_t step = Sub32(q[f], n.v[f]);
+      residual[f] = Sub32(step, n.velocity[f]);
+      n.velocity[f] = step;
+      n.v[f] = q[f];
+    }
+    mask = n.moved ? kParent : 0u;
+  } else {
+    // Written whole, from nothing moving.
+    std::memcpy(n.raw, raw, sizeof raw);
+    for (int f = 0; f < kPoseFields; ++f) {
+      residual[f] = n.v[f] = Quantise(raw[f], kScales[f]);
+      n.velocity[f] = 0;
+    }
+    mask = kFresh | kParent;
+  }
+  mask |= (residual[0] != 0 ? 1u : 0u) | (residual[1] != 0 ? 2u : 0u) | (residual[2] != 0 ? 4u : 0u) |
+          (residual[3] != 0 ? 8u : 0u) | (residual[4] != 0 ? 16u : 0u);
+  if (nodeBuf_.size() < nodeUsed_ + kMaxNodeRecord) nodeBuf_.resize(2 * nodeBuf_.size() + kMaxNodeRecord);
+  uint8_t* const start = nodeBuf_.data() + nodeUsed_;
+  // Numbers as steps from the one before in this frame: most often the next one.
+  uint8_t* p = PutSigned(start, static_cast<int64_t>(index) - lastNode_);
+  lastNode_ = index;
+  p = PutUnsigned(p, mask);
+  if (mask & kParent) p = PutUnsigned(p, static_cast<uint64_t>(n.parent + 1));
+#pragma GCC unroll 5
+  for (int f = 0; f < kPoseFields; ++f)
+    if (mask & (1u << f)) p = PutSigned(p, residual[f]);
+  nodeUsed_ += static_cast<size_t>(p - start);
+  n.declared = true;
+  n.moved = false;
+  ++nodeCount_;
+}
+
+void SceneTrackWriter::WriteSlot(Slot& s, SpriteTableWriter& sprites) {
+  const auto& r = static_cast<const SpriteRenderer&>(*s.renderer);
+  const Sprite* sprite = r.sprite.get();
+  uint32_t mask = kShow | kNode | kSprite | kColor | kLook;
+  if (s.declared) {
+    mask = s.visible ? 0u : static_cast<uint32_t>(kShow);
+    if (sprite != s.sprite) mask |= kSprite;
+    if (std::memcmp(&r.color, &s.color, sizeof(Color)) != 0) mask |= kColor;
+    if (r.flipX != s.flipX || r.flipY != s.flipY || r.sortingOrder != s.order) mask |= kLook;
+  }
+  PutSlotId(s.id);
+  slotBytes_.Unsigned(mask);
+  if (mask & kNode) slotBytes_.Unsigned(static_cast<uint64_t>(s.node));
+  if (mask & kSprite) s.spriteNumber = sprites.Put(slotBytes_, sprite);
+  if (mask & kColor) slotBytes_.Unsigned(PackColor(r.color));
+  if (mask & kLook) {
+    slotBytes_.Unsigned((r.flipX ? 1u : 0u) | (r.flipY ? 2u : 0u));
+    slotBytes_.Signed(r.sortingOrder);
+  }
+  s.sprite = sprite;
+  s.color = r.color;
+  s.flipX = r.flipX, s.flipY = r.flipY;
+  s.order = r.sortingOrder;
+  s.declared = s.visible = true;
+  ++slotCount_;
+}
+
+void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprites) {
+  ++frame_;
+  if (key) {
+    // The reader starts afresh here: everything shown is written whole.
+    for (Node& n : nodes_) n.declared = false;
+    for (Slot& s : sprites_) s.declared = s.visible = false;
+    slotBytes_.Clear();
+    slotCount_ = 0;
+    lastSlot_ = 0;
+  }
+  for (Slot& s : sprites_) {
+    const auto& r = static_cast<const SpriteRenderer&>(*s.renderer);
+    const GameObject& g = r.gameObject();
+    const Sprite* sprite = r.sprite.get();
+    if (!sprite || !r.enabled() || !g.activeInHierarchy()) {
+      if (s.visible) Hide(s);
+      continue;
+    }
+    const uint64_t version = g.transform().worldVersion();
+    if (version != s.version || !s.visible) {
+      if (s.node < 0) s.node = NodeFor(const_cast<Transform*>(&g.transform()));
+      // Most often only something above moved (the camera over a backdrop tile): passed by here.
+      Node& n = nodes_[static_cast<size_t>(s.node)];
+      if (n.checked != frame_ && n.declared && g.transform().subtreeVersion() == n.subtree) {
+        n.checked = frame_;
+        if (n.parent >= 0 && nodes_[static_cast<size_t>(n.parent)].checked != frame_) CheckNode(n.parent);
+      } else {
+        CheckNode(s.node);
+      }
+      s.version = version;
+    }
+    // Bit for bit: cheaper than comparing floats, and a colour that only seems to change costs a record.
+    if (!s.visible || sprite != s.sprite || std::memcmp(&r.color, &s.color, sizeof(Color)) != 0 ||
+        r.sortingOrder != s.order || r.flipX != s.flipX || r.flipY != s.flipY)
+      WriteSlot(s, sprites);
+  }
+  out.Unsigned(nodeCount_);
+  out.Raw(nodeBuf_.data(), nodeUsed_);
+  out.Unsigned(slotCount_);
+  out.Append(slotBytes_);
+  nodeUsed_ = 0;
+  slotBytes_.Clear();
+  nodeCount_ = slotCount_ = 0;
+  lastNode_ = lastSlot_ = 0;
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+void SceneTrackReader::Clear() {
+  nodes_.clear();
+  slots_.clear();
+}
+
+bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& knownSprites, bool collectSprites) {
+  // No stream names more nodes or slots than it has bytes, nor a game more than a million: a
+  // damaged number cannot ask for more.
+  const uint64_t limit = std::min<uint64_t>(in.remaining(), 1u << 20);
+  const uint64_t nodeCount = in.Unsigned();
+  if (nodeCount > limit) return false;
+  int64_t lastNode = 0, lastSlot = 0;
+  for (uint64_t i = 0; i < nodeCount; ++i) {
+    const int64_t step = in.Signed();
+    const uint64_t id = static_cast<uint64_t>(Add64(lastNode, step));
+    lastNode = static_cast<int64_t>(id);
+    const uint32_t mask = static_cast<uint32_t>(in.Unsigned());
+    if (in.failed() || id > limit || mask >= (kFresh << 1)) return false;
+    if (nodes_.size() <= id) nodes_.resize(static_cast<size_t>(id) + 1);
+    Node& n = nodes_[static_cast<size_t>(id)];
+    const bool fresh = mask & kFresh;
+    if (!fresh && !n.known) return false;
+    if (fresh) {
+      std::fill(std::begin(n.v), std::end(n.v), 0);
+      std::fill(std::begin(n.velocity), std::end(n.velocity), 0);
+    }
+    if (mask & kParent) {
+      const uint64_t parent = in.Unsigned();
+      if (parent > limit || parent == id + 1) return false;
+      n.parent = static_cast<int32_t>(parent) - 1;
+    }
+    for (int f = 0; f < SceneTrackWriter::kPoseFields; ++f) {
+      const int32_t residual = (mask & (1u << f)) ? static_cast<int32_t>(in.Signed()) : 0;
+      const int32_t value = Add32(Add32(n.v[f], n.velocity[f]), residual);
+      n.velocity[f] = fresh ? 0 : Sub32(value, n.v[f]);
+      n.v[f] = value;
+    }
+    n.known = true;
+  }
+  const uint64_t slotCount = in.Unsigned();
+  if (in.failed() || slotCount > limit) return false;
+  for (uint64_t i = 0; i < slotCount; ++i) {
+    const int64_t step = in.Signed();
+    const uint64_t id = static_cast<uint64_t>(Add64(lastSlot, step));
+    lastSlot = static_cast<int64_t>(id);
+    const uint32_t mask = static_cast<uint32_t>(in.Unsigned());
+    if (in.failed() || id > limit) return false;
+    if (slots_.size() <= id) slots_.resize(static_cast<size_t>(id) + 1);
+    Slot& s = slots_[static_cast<size_t>(id)];
+    if (mask & kHide) {
+      s.visible = false;
+      continue;
+    }
+    if (!s.known && !(mask & kNode)) return false;
+    if (mask & kShow) s.visible = true;
+    if (mask & kNode) {
+      const uint64_t node = in.Unsigned();
+      if (node >= nodes_.size() || !nodes_[static_cast<size_t>(node)].known) return false;
+      s.node = static_cast<int32_t>(node);
+    }
+    if (mask & kSprite) {
+      const uint64_t number = in.Unsigned();
+      if (number == knownSprites + 1) {
+        if (!sprites.ReadNew(in, collectSprites)) return false;
+        ++knownSprites;
+      } else if (number > knownSprites) {
+        return false;
+      }
+      s.sprite = static_cast<uint32_t>(number);
+    }
+    if (mask & kColor) s.color = UnpackColor(static_cast<uint32_t>(in.Unsigned()));
+    if (mask & kLook) {
+      const uint64_t flips = in.Unsigned();
+      s.flipX = flips & 1, s.flipY = flips & 2;
+      s.order = static_cast<int>(in.Signed());
+    }
+    s.known = true;
+  }
+  return !in.failed();
+}
+
+// The world pose of a node as the engine works it out: the parent's, then the local position
+// turned and scaled by it; rotations add up, scales multiply.
+const SceneTrackReader::Node& SceneTrackReader::World(int32_t index, int depth) {
+  Node& n = nodes_[static_cast<size_t>(index)];
+  if (n.stamp == stamp_) return n;
+  n.stamp = stamp_;
+  const float x = static_cast<float>(n.v[0]) / kScales[0], y = static_cast<float>(n.v[1]) / kScales[1];
+  const float rotation = static_cast<float>(n.v[2]) / kScales[2];
+  const Vec2 scale{static_cast<float>(n.v[3]) / kScales[3], static_cast<float>(n.v[4]) / kScales[4]};
+  const float r = rotation * 3.14159265358979f / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  const float local[6] = {c * scale.x, s * scale.x, -s * scale.y, c * scale.y, x, y};
+  const bool hasParent = n.parent >= 0 && static_cast<size_t>(n.parent) < nodes_.size() &&
+                         nodes_[static_cast<size_t>(n.parent)].known && depth < 64;
+  if (!hasParent) {
+    std::memcpy(n.m, local, sizeof local);
+    n.rotation = rotation;
+    n.scale = scale;
+    return n;
+  }
+  const Node& p = World(n.parent, depth + 1);
+  const float* P = p.m;
+  n.m[0] = P[0] * local[0] + P[2] * local[1];
+  n.m[1] = P[1] * local[0] + P[3] * local[1];
+  n.m[2] = P[0] * local[2] + P[2] * local[3];
+  n.m[3] = P[1] * local[2] + P[3] * local[3];
+  n.m[4] = P[0] * local[4] + P[2] * local[5] + P[4];
+  n.m[5] = P[1] * local[4] + P[3] * local[5] + P[5];
+  n.rotation = p.rotation + rotation;
+  n.scale = {p.scale.x * scale.x, p.scale.y * scale.y};
+  return n;
+}
+
+void SceneTrackReader::Draw(const SpriteTableReader& sprites, std::vector<std::pair<uint32_t, SpriteDraw>>& out) {
+  ++stamp_;
+  for (size_t id = 0; id < slots_.size(); ++id) {
+    const Slot& s = slots_[id];
+    if (!s.known || !s.visible || s.node < 0) continue;
+    const Node& w = World(s.node, 0);
+    const SpriteShape shape = sprites.shape(s.sprite);
+    out.push_back({static_cast<uint32_t>(id),
+                   SpriteDraw{.sprite = sprites.sprite(s.sprite),
+                              .position = {w.m[4], w.m[5]},
+                              .size = {shape.size.x * std::fabs(w.scale.x), shape.size.y * std::fabs(w.scale.y)},
+                              .pivot = shape.pivot,
+                              .rotation = w.rotation,
+                              .color = s.color,
+                              .flipX = s.flipX != (w.scale.x < 0),
+                              .flipY = s.flipY != (w.scale.y < 0),
+                              .sortingOrder = s.order}});
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+// The sprite renderers of a state stream, coded as the scene holds them rather than as drawn:
+// each renderer is a slot (visible or not, sprite, colour, flips, order) on a node, and each
+// node is a transform with its parent and local pose. A frame writes only what changed: a
+// slot whose fields differ, and the nodes above a renderer whose world version moved. A camera
+// that moves is one node, not every backdrop tile under it; a still world writes nothing and
+// is not even looked at beyond a version and a few fields a renderer. Local poses are
+// quantised (1/128 unit, 1/8 degree, 1/1024 of scale) and predicted from their last step.
+// Particles and renderers of other kinds are drawn as items by the DrawTrack, under their
+// slot's number, so the reader puts everything back in the draw order.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/render/DrawList.h"
+#include "platform/replay/ByteCoding.h"
+#include "platform/replay/DrawFrame.h"
+#include "platform/replay/SpriteTable.h"
+
+namespace engine {
+
+class Renderer;
+class Transform;
+
+class SceneTrackWriter {
+ public:
+  static constexpr int kPoseFields = 5;  // local x, y, rotation, scale x, y
+  // Brings the list of renderers up to date and puts what the renderers it does not code drew
+  // (their world items, by slot) in frame.items; particles are marked coarse.
+  void Prepare(DrawFrame& frame);
+  // This frame's changes (everything on a keyframe).
+  void Write(ByteWriter& out, bool key, SpriteTableWriter& sprites);
+
+ private:
+  struct Node {
+    Transform* transform = nullptr;
+    ObjectHandle handle{};
+    const Transform* parentTransform = nullptr;
+    int32_t parent = -1;
+    float raw[kPoseFields] = {};  // as last looked at (unchanged: no need to quantise)
+    int32_t v[kPoseFields] = {};
+    int32_t velocity[kPoseFields] = {};
+    uint64_t subtree = 0;  // its subtree version when written: unchanged, so is its local pose
+    uint64_t checked = 0;  // the frame it was last looked at
+    bool declared = false;
+    bool moved = false;  // its parent changed since it was last written
+  };
+  enum class Kind : uint8_t { Sprite, Drawn, Skipped };
+  struct Slot {
+    Renderer* renderer = nullptr;
+    ObjectHandle handle{};
+    uint32_t id = 0;
+    Kind kind = Kind::Skipped;
+    int32_t node = -1;
+    uint64_t version = ~0ull;  // the world version of its transform when last looked at
+    bool declared = false;
+    bool visible = false;
+    const Sprite* sprite = nullptr;
+    uint32_t spriteNumber = 0;
+    Color color{};
+    bool flipX = false, flipY = false;
+    int order = 0;
+  };
+  void Resync();
+  int32_t NodeFor(Transform* t);
+  void CheckNode(int32_t index);
+  void WriteNode(Node& n, int32_t index, const float (&raw)[kPoseFields]);
+  void WriteSlot(Slot& s, SpriteTableWriter& sprites);
+  void Hide(Slot& s);
+  void PutSlotId(uint32_t id);
+
+  uint64_t registryVersion_ = ~0ull;
+  uint64_t frame_ = 0;
+  uint32_t nextId_ = 1;
+  // By kind, each in the renderers' draw order (their ids rise with it).
+  std::vector<Slot> sprites_, drawn_, skipped_;
+  std::vector<Node> nodes_;
+  std::unordered_map<const Transform*, int32_t> nodeOf_;
+  static constexpr size_t kMaxNodeRecord = 10 * (3 + kPoseFields);  // varints of at most 10 bytes
+  std::vector<uint8_t> nodeBuf_;  // this frame's node records (nodeUsed_ bytes of it)
+  size_t nodeUsed_ = 0;
+  ByteWriter slotBytes_;
+  uint32_t nodeCount_ = 0, slotCount_ = 0;
+  int64_t lastNode_ = 0, lastSlot_ = 0;  // the numbers written last in this frame
+  DrawList scratch_;
+};
+
+class SceneTrackReader {
+ public:
+  void Clear();
+  // One frame's changes; false when they make no sense.
+  bool Read(ByteReader& in, SpriteTableReader& sprites, size_t& knownSprites, bool collectSprites);
+  bool empty() const { return slots_.empty(); }
+  // The visible sprites with their slot numbers, in slot order.
+  void Draw(const SpriteTableReader& sprites, std::vector<std::pair<uint32_t, SpriteDraw>>& out);
+
+ private:
+  struct Node {
+    int32_t parent = -1;
+    int32_t v[SceneTrackWriter::kPoseFields] = {};
+    int32_t velocity[SceneTrackWriter::kPoseFields] = {};
+    bool known = false;
+    // The world pose, worked out when drawing.
+    uint64_t stamp = 0;
+    float m[6] = {1, 0, 0, 1, 0, 0};  // 2x3 affine: x' = m0 x + m2 y + m4, y' = m1 x + m3 y + m5
+    float rotation = 0;
+    Vec2 scale{1, 1};
+  };
+  struct Slot {
+    bool known = false, visible = false;
+    int32_t node = -1;
+    uint32_t sprite = 0;
+    Color color{};
+    bool flipX = false, flipY = false;
+    int order = 0;
+  };
+  const Node& World(int32_t index, int depth);
+  std::vector<Node> nodes_;
+  std::vector<Slot> slots_;
+  uint64_t stamp_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// A live scene recorded through the scene track plays back as the renderer drew it, frame by
+// frame and by jumps both ways: nested moving, turning and scaled transforms, a camera that moves
+// its backdrop, tints, flips, order and sprite swaps, renderers hidden and shown, reparented,
+// destroyed and made mid-way, and particles drawn among the sprites in the renderer's order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/fx/ParticleUpdateSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/replay/DrawTrack.h"
+
+using namespace engine;
+
+namespace {
+
+// Takes each frame's world items as drawn, and the state stream, after the renderer.
+struct Taker : EngineSystem {
+  RenderSystem* render = nullptr;
+  DrawTrackWriter writer;
+  SceneTrackWriter scene;
+  DrawFrame frame;
+  std::vector<std::vector<SpriteDraw>> drawn;
+  int order() const override { return 2000; }
+  void EndFrame() override {
+    std::vector<SpriteDraw> world;
+    for (const auto& item : render->drawList().items())
+      if (item.kind == DrawList::Item::Kind::Sprite && item.space == DrawSpace::World)
+        world.push_back(render->drawList().sprite(item));
+    drawn.push_back(std::move(world));
+    scene.Prepare(frame);
+    writer.Frame(frame, &scene);
+  }
+};
+
+SpriteRenderer* Make(const char* name, int order, GameObject* parent = nullptr) {
+  auto sprite = Sprite::Create(SpriteRecipe::Box({1, 0.5f}, Color::Hex(0x336699)).Named(name));
+  return GameObject::Create(name, parent)->AddComponent<SpriteRenderer>(sprite, order);
+}
+
+void ExpectSame(const std::vector<SpriteDraw>& want, const DrawFrame& got, size_t n) {
+  SCOPED_TRACE("frame " + std::to_string(n));
+  ASSERT_EQ(want.size(), got.items.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    const SpriteDraw& a = want[i];
+    const SpriteDraw& b = got.items[i];
+    const bool particle = a.sortingOrder == 4;
+    const float tol = particle ? 0.04f : 0.02f;
+    EXPECT_EQ(a.sprite, b.sprite) << i;
+    EXPECT_EQ(a.sortingOrder, b.sortingOrder) << i;
+    EXPECT_NEAR(a.position.x, b.position.x, tol) << i;
+    EXPECT_NEAR(a.position.y, b.position.y, tol) << i;
+    EXPECT_NEAR(a.size.x, b.size.x, tol) << i;
+    EXPECT_NEAR(a.size.y, b.size.y, tol) << i;
+    EXPECT_NEAR(std::remainder(a.rotation - b.rotation, 360.0f), 0, particle ? 0.6f : 0.2f) << i;
+    EXPECT_NEAR(a.color.r, b.color.r, particle ? 0.07f : 0.003f) << i;  // particles: 16 shades
+    EXPECT_NEAR(a.color.a, b.color.a, particle ? 0.07f : 0.003f) << i;
+    EXPECT_EQ(a.flipX, b.flipX) << i;
+    EXPECT_EQ(a.flipY, b.flipY) << i;
+  }
+}
+
+TEST(SceneTrack, PlaysBackTheSceneAsDrawnThroughEveryKindOfChange) {
+  Engine e;
+  auto* taker = e.AddSystem<Taker>();
+  taker->render = e.AddSystem<RenderSystem>();
+  e.AddSystem<ParticleUpdateSystem>();
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->AddComponent<Camera>();
+  SpriteRenderer* tile = Make("tile", 0, camera);  // moves with the camera only
+  tile->transform().setLocalPosition({-3, 2, 0});
+  GameObject* body = GameObject::Create("Body");
+  SpriteRenderer* arm = Make("arm", 5, body);
+  arm->transform().setLocalPosition({1, 0, 0});
+  arm->transform().setLocalScale({2, -1, 1});
+  SpriteRenderer* hand = Make("hand", 5, &arm->gameObject());  // under a turned, mirrored parent
+  SpriteRenderer* lamp = Make("lamp", 3);
+  SpriteRenderer* loose = Make("loose", 2);
+  SpriteRenderer* doomed = Make("doomed", 1);
+  auto* puffs = GameObject::Create("Puffs")->AddComponent<ParticleSystem>();
+  puffs->rateOverTime = 30;
+  puffs->looping = true;
+  puffs->startLifetime = {0.3f, 0.6f};
+  puffs->sizeOverLifetime = FloatCurve::Between(0.5f, 1.5f);
+  puffs->colorOverLifetime = ColorGradient::Between(Color::White(), Color::White().WithAlpha(0));
+  puffs->sortingOrder = 4;
+  SpriteRenderer* late = nullptr;
+  const SpriteRef other = Sprite::Create(SpriteRecipe::Circle(0.4f, Color::White()).Named("other"));
+
+  const int kFrames = 300;  // past two keyframes
+  for (int n = 0; n < kFrames; ++n) {
+    camera->transform().setPosition({n * 0.07f, 1, 0});
+    if (n % 6 != 5) {  // five physics steps in six frames
+      body->transform().SetWorldPose({n * 0.05f, std::sin(n * 0.1f)}, n * 3.0f);
+      arm->transform().setLocalRotation(n * -1.5f);
+      hand->transform().setLocalPosition({0.5f + n * 0.01f, 0, 0});
+    }
+    lamp->color = Color(1, 0.5f, 0.25f, 0.5f + 0.5f * std::sin(n * 0.05f));
+    lamp->flipX = (n / 40) % 2 == 1;
+    if (n == 60) lamp->sprite = other;
+    if (n == 80) lamp->sortingOrder = 6;
+    if (n == 30) loose->gameObject().SetActive(false);
+    if (n == 45) loose->gameObject().SetActive(true);
+    if (n == 50) loose->gameObject().SetParent(body, false);
+    if (n == 100) doomed->setEnabled(false);
+    if (n == 110) doomed->setEnabled(true);
+    if (n == 140) Object::Destroy(&doomed->gameObject());
+    if (n == 150) late = Make("late", 2, body);
+    if (late) late->transform().setLocalScale({1 + n * 0.002f, 1, 1});
+    e.RunFrame();
+  }
+  DrawTrackReader reader;
+  ASSERT_TRUE(reader.Open(taker->writer.bytes()));
+  ASSERT_EQ(reader.frames(), kFrames);
+  for (size_t n = 0; n < kFrames; ++n) ExpectSame(taker->drawn[n], reader.Get(static_cast<int64_t>(n)), n);
+  for (int n = kFrames - 1; n >= 0; n -= 7) ExpectSame(taker->drawn[n], reader.Get(n), n);
+  for (int n : {250, 3, 121, 120, 119, 299, 0, 141, 139}) ExpectSame(taker->drawn[n], reader.Get(n), n);
+
+  // Cut short, it is refused; with a byte changed anywhere, it is refused or read, never past its end.
+  const std::vector<uint8_t>& bytes = taker->writer.bytes();
+  DrawTrackReader damaged;
+  EXPECT_FALSE(damaged.Open(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2))));
+  for (size_t at = 0; at < bytes.size(); at += bytes.size() / 40 + 1) {
+    std::vector<uint8_t> changed = bytes;
+    changed[at] ^= 0x5A;
+    if (damaged.Open(changed))
+      for (int64_t n = 0; n < damaged.frames(); n += 13) damaged.Get(n);
+  }
+}
+
+TEST(SceneTrack, AStillSceneCostsAFewBytesAFrameHoweverBigAfterItsKeyframe) {
+  Engine e;
+  auto* taker = e.AddSystem<Taker>();
+  taker->render = e.AddSystem<RenderSystem>();
+  for (int i = 0; i < 50; ++i) Make("block", 1)->transform().setPosition({i * 1.0f, 0, 0});
+  e.RunFrames(2);
+  const size_t afterKey = taker->writer.size();
+  e.RunFrames(100);
+  EXPECT_LE(taker->writer.size() - afterKey, 100u * 5u);  // flags, counts of items, nodes and slots
+}
+
+}  // namespace
