@@ -209,4 +209,8 @@ TEST_F(GUIManagerTest, TheEKeyShowsTheResultsAndTheEndOfGameBanner) {
   s.e.RunFrames(2);
   EXPECT_TRUE(s.results.panel->gameObject().activeSelf());
   EXPECT_TRUE(s.mission.banner->animator->IsInState("ShowEnd"));
+  // Within the three seconds the scene start shows the banner for, it stays down all the same.
+  s.e.RunFrames(60 * 4);
+  EXPECT_TRUE(s.mission.banner->animator->IsInState("ShowEnd"));
+  EXPECT_TRUE(s.mission.banner->gameObject().activeSelf());
 }
