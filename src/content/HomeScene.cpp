@@ -5,6 +5,7 @@
 #include "content/FlowArt.h"
 #include "content/FlowWidgets.h"
 #include "content/HomeArt.h"
+#include "content/LastGameGif.h"
 #include "content/LongLivedManagers.h"
 #include "content/MapSelectBuilder.h"
 #include "content/MenuIntroBuilder.h"
@@ -176,6 +177,8 @@ PanelAnimator* BuildMenuPanel(GameObject* canvas, StartManager* menu, SoundMusic
   auto* sharing = services->AddComponent<SharingController>();
   sharing->m_SystemSharingDialog = share;
   sharing->storeLink = engine::Services::settings().Link("storePage");
+  services->AddComponent<LastGameGif>();  // says when the GIF a share started is there
+  sharing->alsoShare = [] { return LastGameGif::Begin(); };
 
   hooks->VersionText = Label(root, "Version", "", 28, {1, 0}, {-30, 24}, {400, 40}, engine::TextAlign::MiddleRight);
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "content/BestReplayButtons.h"
 #include "content/Economy.h"
 #include "content/FlowArt.h"
 #include "content/FlowWidgets.h"
@@ -138,6 +139,8 @@ void BuildEntry(GameObject* maps, int index, MapSelectParts& parts) {
   hint->color = flowart::kGreen;
   hint->outlineWidth = 0;
 
+  BestReplayButtons::AddButton(*entry, index);
+
   // The lock covers the entry while the map is not owned: tapping it buys the map. The picture
   // stays visible through it, so the player sees what the coins buy.
   GameObject* lock = Stretched("Lock", entry, 5);
@@ -201,6 +204,7 @@ MapSelectParts MapSelectBuilder::Build(GameObject* canvas, StartManager* menu, e
   MapSelectParts parts;
   GameObject* root = Stretched("PanelMap", canvas);
   parts.panel = root;
+  root->AddComponent<BestReplayButtons>();
   Stretched("Dim", root)->AddComponent<engine::Image>(flowart::Dim());  // keeps the menu below from the pointer
 
   GameObject* card = GameObject::Create("Card", root);

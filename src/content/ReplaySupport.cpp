@@ -12,7 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/data/DataNode.h"
 #include "platform/render/Camera.h"
-#include "platform/replay/ReplayRecorder.h"
+#include "platform/replay/ReplaySprites.h"
 #include "scoring/ScoreManager.h"
 
 namespace game {
@@ -87,11 +87,9 @@ bool ReplaySupport::LoadRunnable(const std::string& path, engine::ReplayFile& fi
 }
 
 bool ReplaySupport::MakeSprites(const engine::ReplayFile& file, std::string& why) {
-  std::unique_ptr<engine::Engine> run = engine::StartReplayRun(file, RunHooks(), why);
-  if (!run) return false;
-  if (auto* rec = run->GetSystem<engine::ReplayRecorder>()) rec->recordStates = false;
-  run->RunFrames(file.header.frames);
-  return true;
+  if (engine::MakeReplaySprites(file.states) >= 0) return true;
+  why = "its picture is damaged";
+  return false;
 }
 
 void ReplaySupport::RegisterViewerScene(engine::Engine& engine, const engine::ReplayFile& file) {

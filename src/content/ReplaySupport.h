@@ -16,8 +16,8 @@ struct ReplaySupport {
   // Loads a replay this build can rerun: false with the line to tell the player when the file
   // is unreadable, cut, damaged, foreign, or made by another build.
   static bool LoadRunnable(const std::string& path, engine::ReplayFile& file, std::string& why);
-  // Makes every sprite the replay shows by running its inputs once, headless (sprites are made
-  // as the game builds things, and a fresh run has made none yet).
+  // Makes every sprite the replay shows from the recipe keys its picture names (sprites are made
+  // as the game builds things, and a fresh run, or the menu, has made none of that game's yet).
   static bool MakeSprites(const engine::ReplayFile& file, std::string& why);
   // A scene of its own that shows the replay in the viewer; Back ends the run.
   static void RegisterViewerScene(engine::Engine& engine, const engine::ReplayFile& file);

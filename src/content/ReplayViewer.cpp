@@ -1,5 +1,6 @@
 #include "content/ReplayViewer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -83,25 +84,52 @@ void ReplayViewer::Update() {
   if (Input::GetKeyDown(KeyCode::S)) ToggleSlowMotion();
   if (const float wheel = Input::state().wheel().y; wheel != 0 && view) view->Zoom(std::pow(1.15f, wheel));
 
+  Pinch();
   const engine::Vec2 p = Input::pointerPosition();
   const engine::RectTransform* barRect = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
-  if (Input::pointerDown()) {
+  if (Input::pointerDown() && !pinching_) {
     if (barRect && barRect->screenRect().Contains(p))
       drag_ = Drag::Scrub;
     else if (!engine::UISystem::ButtonAt(p))
       drag_ = Drag::Pan;
     last_ = p;
   }
-  if (!Input::pointerHeld()) drag_ = Drag::None;
+  if (!Input::pointerHeld() || pinching_) drag_ = Drag::None;
   if (drag_ == Drag::Scrub && barRect) {
     const engine::ScreenRect r = barRect->screenRect();
     playback->SeekFraction((p.x - r.min.x) / std::max(1.0f, r.size.x));
-  } else if (drag_ == Drag::Pan && view) {
+  } else if (drag_ == Drag::Pan && view && p != last_) {  // a press alone keeps following
     view->Pan(p - last_);
   }
   last_ = p;
   if (Input::GetKeyDown(KeyCode::Escape)) Back();  // last: Back may close the viewer
   else Refresh();
+}
+
+void ReplayViewer::Pinch() {
+  // Two fingers apart zoom in, together zoom out, and the picture follows their middle. The
+  // first finger is also the pointer: it drags nothing while the second is down, nor after it
+  // lifts, until the pointer is let go.
+  const std::vector<engine::Touch>& touches = engine::Input::state().touches();
+  if (touches.size() < 2 || !view) {
+    pinching_ = pinching_ && engine::Input::pointerHeld();
+    pinchSpan_ = 0;
+    return;
+  }
+  const engine::Vec2 a = touches[0].position, b = touches[1].position;
+  const float span = (a - b).magnitude();
+  const engine::Vec2 middle = (a + b) * 0.5f;
+  const bool same = pinchSpan_ > 0 && pinchFingers_[0] == touches[0].finger && pinchFingers_[1] == touches[1].finger;
+  if (same && span > 1) view->Zoom(span / pinchSpan_);
+  // Under a pixel the middle is the fingers' jitter: it adds up until it is a move.
+  if (!same || (middle - pinchMiddle_).magnitude() >= 1) {
+    if (same) view->Pan(middle - pinchMiddle_);
+    pinchMiddle_ = middle;
+  }
+  pinching_ = true;
+  pinchFingers_[0] = touches[0].finger;
+  pinchFingers_[1] = touches[1].finger;
+  pinchSpan_ = std::max(span, 1.0f);
 }
 
 void ReplayViewer::Refresh() {

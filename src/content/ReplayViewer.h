@@ -1,7 +1,8 @@
 #pragma once
 // The replay viewer's controls: play and pause, seven speeds (1/16 to 4), frame steps both
 // ways, a scrub bar that jumps anywhere (backwards too) with the bone breaks marked on it, a free
-// camera (drag to pan, wheel or the zoom buttons, FOLLOW to go back to the dummy), and the slow
+// camera (drag to pan, wheel, a two-finger pinch or the zoom buttons, FOLLOW to go back to the
+// dummy), and the slow
 // motion shown as played or removed. Keys: Space play/pause, Left/Right step, Up/Down speed,
 // F follow, S slow motion, Escape back. Sounds play with the picture up to twice the speed. Back closes the viewer (what lies under it comes back).
 #include <functional>
@@ -47,8 +48,14 @@ class ReplayViewer : public engine::Component {
 
  private:
   void Refresh();
+  void Pinch();
   enum class Drag { None, Pan, Scrub } drag_ = Drag::None;
   engine::Vec2 last_{};
+  // Two fingers: their ids, how far apart and where between them they were a frame ago.
+  int64_t pinchFingers_[2] = {};
+  float pinchSpan_ = 0;
+  engine::Vec2 pinchMiddle_{};
+  bool pinching_ = false;
 };
 
 }  // namespace game

@@ -13,7 +13,10 @@ constexpr float kSettleRealSeconds = 0.05f;  // the camera has its size by then
 
 BackgroundAutoScale::BackgroundAutoScale() { RegisterOperation("autoScale", [this] { autoScale(); }); }
 
-void BackgroundAutoScale::Start() { StartCoroutine(FitSoon()); }
+void BackgroundAutoScale::Start() {
+  gameObject().setPresentation(true);  // its scale is the window's shape, not the game's
+  StartCoroutine(FitSoon());
+}
 
 engine::Coroutine BackgroundAutoScale::FitSoon() {
   co_await engine::WaitForSecondsRealtime(kSettleRealSeconds);

@@ -15,7 +15,9 @@ void SharingController::Start() {
 
 void SharingController::Share() {
   engine::Ref<SharingController> self(this);
-  engine::Services::share().ShowShareDialog(MakeSharingBuilder(), [self](const engine::ServiceResult& r) {
+  engine::Services::share().ShowShareDialog(MakeSharingBuilder(), [self](engine::ServiceResult r) {
+    if (r.success && self && self->alsoShare)
+      if (const std::string more = self->alsoShare(); !more.empty()) r.message += (r.message.empty() ? "" : "\n") + more;
     // The answer may come after the menu is gone; the player is told all the same.
     if (self) {
       self->PrintSharingResult(r);

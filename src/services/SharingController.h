@@ -1,6 +1,7 @@
 #pragma once
 // The share button: opens the system share dialog with the game's message, its store page and
 // the frame on screen as its picture, and reports how the share went in a message dialog.
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -17,6 +18,9 @@ class SharingController : public engine::Component {
 
   engine::Ref<engine::Button> m_SystemSharingDialog;
   std::string storeLink;  // the game's store page; the builder takes it from the settings
+  // What else a share that went through gives (the builder's: the last game's GIF), as a line
+  // for its result ("" for nothing).
+  std::function<std::string()> alsoShare;
 
   void Start() override;
 

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "content/GameApp.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -21,15 +23,15 @@ inline std::filesystem::path PictureFolder(const char* fallback) {
   return out;
 }
 
-// Null when there is no offscreen video.
-inline std::unique_ptr<engine::Engine> OffscreenEngine() {
+// Null when there is no offscreen video. A given clock replaces the simulated one.
+inline std::unique_ptr<engine::Engine> OffscreenEngine(std::unique_ptr<engine::Clock> clock = nullptr) {
   engine::Debug::SetQuiet(true);
   engine::Prefs::OpenInMemory();
   engine::Random::InitState(0x5EED);
   game::AppConfig config;
   config.display = game::AppConfig::Display::Offscreen;
   config.renderer = "software";
-  return game::GameApp::CreateEngine(config);
+  return game::GameApp::CreateEngine(config, std::move(clock));
 }
 
 }  // namespace integration

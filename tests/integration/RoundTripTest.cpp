@@ -26,6 +26,7 @@
 #include "rewards/DailyEvent.h"
 #include "scoring/ScoreManager.h"
 #include "services/LeaderboardController.h"
+#include "support/ScenePath.h"
 
 namespace {
 
@@ -54,25 +55,14 @@ struct Trip {
   ~Trip() { Debug::SetQuiet(false); }
 
   std::string Scene() const { return SceneManager::GetActiveScene().name(); }
-  // Active or not: the first name is a scene root, the rest a path below it.
-  GameObject* Find(const std::string& path) const {
-    const std::string first = path.substr(0, path.find('/'));
-    GameObject* root = GameObject::Find(first);
-    return root && first.size() < path.size() ? root->FindChild(path.substr(first.size() + 1)) : root;
-  }
-  bool Shown(const std::string& path) const {
-    GameObject* g = Find(path);
-    return g && g->activeInHierarchy();
-  }
+  GameObject* Find(const std::string& path) const { return scenepath::Find(path); }
+  bool Shown(const std::string& path) const { return scenepath::Shown(path); }
   std::string TextOf(const std::string& path) const {
     GameObject* g = Find(path);
     Text* t = g ? g->GetComponent<Text>() : nullptr;
     return t ? t->text() : "<no text at " + path + ">";
   }
-  bool Tap(const std::string& path) {
-    GameObject* g = Find(path);
-    return g && TapWidget(*e, *g);
-  }
+  bool Tap(const std::string& path) { return scenepath::Tap(*e, path); }
   bool RunUntil(const std::function<bool()>& done, float seconds) {
     return e->RunUntil(done, static_cast<int64_t>(seconds * 60));
   }

@@ -4,6 +4,8 @@
 // WOBBLIX_SCREENSHOT_DIR to keep pictures of the viewer (drawn offscreen).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,6 +20,7 @@
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/replay/ReplayView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetPointer.h"
@@ -30,13 +33,15 @@ struct Viewer {
   std::unique_ptr<engine::Engine> e;
   game::AutoplayResult result;
 
-  Viewer() {
+  // offscreen: a real (hidden) SDL window, whose events come through SDL's queue.
+  explicit Viewer(bool offscreen = false) {
     engine::Debug::SetQuiet(true);
     engine::Prefs::OpenInMemory();
     engine::Random::InitState(0x5EED);
     game::AppConfig config;
-    const bool pictures = std::getenv("WOBBLIX_SCREENSHOT_DIR") != nullptr;
+    const bool pictures = offscreen || std::getenv("WOBBLIX_SCREENSHOT_DIR") != nullptr;
     config.display = pictures ? game::AppConfig::Display::Offscreen : game::AppConfig::Display::Headless;
+    config.renderer = "software";
     e = game::GameApp::CreateEngine(config);
     game::GameApp::OpenMain(*e, 2);
     game::AutoPlayer player(*e, 0, 1.0f, 7);
@@ -55,6 +60,12 @@ struct Viewer {
   game::ReplayViewer* viewer() const {
     GameObject* root = GameObject::Find(game::ReplayViewerBuilder::kRootName);
     return root ? root->GetComponent<game::ReplayViewer>() : nullptr;
+  }
+  bool OpenFromResults() {
+    GameObject* replay = GameObject::Find("HUD")->FindChild("Results/Card/Replay");
+    if (!replay || !engine::TapWidget(*e, *replay)) return false;
+    e->RunFrame();
+    return viewer() != nullptr;
   }
   void Picture(const std::string& name) {
     const char* dir = std::getenv("WOBBLIX_SCREENSHOT_DIR");
@@ -167,6 +178,102 @@ TEST(ReplayViewer, OpensFromTheResultsAndPlaysAtEverySpeedBackAndForth) {
   EXPECT_FALSE(GameObject::Find(game::ReplayViewerBuilder::kRootName));
   EXPECT_TRUE(hud->FindChild("Results")->activeInHierarchy());
   EXPECT_TRUE(engine::TapWidget(*v.e, *hud->FindChild("Results/Card/Again")));
+}
+
+// Two fingers on a touch screen, as SDL delivers them: apart zooms in, together zooms out, about
+// the middle of the picture while following the dummy; moving both drags the free camera.
+TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
+  Viewer v(true);
+  ASSERT_TRUE(v.OpenFromResults());
+  game::ReplayViewer& viewer = *v.viewer();
+  engine::ReplayView& view = *viewer.view;
+  ASSERT_TRUE(v.Tap("Play"));  // paused: the picture holds still
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  auto finger = [&](Uint32 type, SDL_FingerID id, engine::Vec2 at) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.tfinger.fingerId = id;
+    ev.tfinger.x = at.x / w;
+    ev.tfinger.y = at.y / h;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1);
+  };
+  const int64_t frame = viewer.playback->frame();
+  const engine::Vec2 eye = view.eye;
+  // Over the picture, clear of the controls: 200 pixels apart, then 400, then 300.
+  finger(SDL_FINGERDOWN, 1, {540, 300});
+  v.e->RunFrame();
+  finger(SDL_FINGERDOWN, 2, {740, 300});
+  v.e->RunFrame();
+  EXPECT_EQ(engine::Input::state().touches().size(), 2u);
+  finger(SDL_FINGERMOTION, 1, {440, 300});
+  finger(SDL_FINGERMOTION, 2, {840, 300});
+  v.e->RunFrame();
+  EXPECT_NEAR(view.zoom, 2.0f, 0.01f);
+  finger(SDL_FINGERMOTION, 1, {490, 300});
+  finger(SDL_FINGERMOTION, 2, {790, 300});
+  v.e->RunFrame();
+  EXPECT_NEAR(view.zoom, 1.5f, 0.01f);
+  EXPECT_TRUE(view.follow) << "a pinch in place keeps following the dummy";
+  EXPECT_EQ(view.eye, eye);
+  // Both fingers 100 pixels to the left: the camera goes right, by what that is at this zoom.
+  finger(SDL_FINGERMOTION, 1, {390, 300});
+  finger(SDL_FINGERMOTION, 2, {690, 300});
+  v.e->RunFrame();
+  EXPECT_FALSE(view.follow);
+  EXPECT_NEAR(view.eye.x - eye.x, 100 / view.pixelsPerUnit(), 1e-3f);
+  EXPECT_NEAR(view.zoom, 1.5f, 0.01f);
+  // The second finger lifts, the first moves on: no drag, no scrub, until it lifts as well.
+  const engine::Vec2 after = view.eye;
+  finger(SDL_FINGERUP, 2, {690, 300});
+  v.e->RunFrame();
+  finger(SDL_FINGERMOTION, 1, {200, 300});
+  v.e->RunFrame();
+  finger(SDL_FINGERUP, 1, {200, 300});
+  v.e->RunFrame();
+  EXPECT_EQ(view.eye, after);
+  EXPECT_TRUE(engine::Input::state().touches().empty());
+  EXPECT_EQ(viewer.playback->frame(), frame);
+  // One finger alone drags, as the mouse does.
+  finger(SDL_FINGERDOWN, 3, {600, 300});
+  v.e->RunFrame();
+  finger(SDL_FINGERMOTION, 3, {500, 300});
+  v.e->RunFrame();
+  finger(SDL_FINGERUP, 3, {500, 300});
+  v.e->RunFrame();
+  EXPECT_NEAR(view.eye.x - after.x, 100 / view.pixelsPerUnit(), 1e-3f);
+  v.Picture("replay-pinched");
+}
+
+// The window resized under the viewer: the picture fills the new size at the zoom the new
+// height gives, and the controls stay on the screen.
+TEST(ReplayViewer, AResizedWindowRedrawsThePictureAtItsNewSize) {
+  Viewer v;
+  ASSERT_TRUE(v.OpenFromResults());
+  engine::ReplayView& view = *v.viewer()->view;
+  const float ppu = view.pixelsPerUnit();
+  auto* render = v.e->GetSystem<engine::RenderSystem>();
+  for (const engine::Vec2 size : {engine::Vec2{900, 700}, engine::Vec2{1600, 600}, engine::Vec2{1280, 720}}) {
+    render->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    v.e->RunFrames(2);
+    EXPECT_NEAR(view.pixelsPerUnit(), ppu * size.y / 720, 1e-3f) << size.x;
+    engine::DrawList list;
+    view.Draw(list);
+    ASSERT_FALSE(list.items().empty());
+    EXPECT_EQ(list.sprite(list.items().front()).size, size) << "the clear colour covers the window";
+    // And so does the map's sky, fitted to the recording's own window.
+    int covering = 0;
+    for (const auto& item : list.items()) {
+      const engine::SpriteDraw& d = list.sprite(item);
+      covering += d.sprite && d.size.x >= size.x && d.size.y >= size.y;
+    }
+    EXPECT_GE(covering, 1) << size.x;
+    for (const char* control : {"Controls/Back", "Controls/Bar", "Controls/Follow", "Controls/StepBack"}) {
+      const engine::ScreenRect r = v.Find(control)->GetComponent<engine::RectTransform>()->screenRect();
+      EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= size.x && r.max().y <= size.y) << control << " at " << size.x;
+    }
+    v.Picture("replay-resized-" + std::to_string(static_cast<int>(size.x)));
+  }
+  ASSERT_TRUE(v.Tap("Back"));  // still where the player sees it
 }
 
 }  // namespace

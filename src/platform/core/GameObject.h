@@ -38,6 +38,11 @@ class GameObject final : public Object {
   // Counts layer changes of every object: physics refilters only when it moved.
   static uint64_t layerChanges() { return layerChanges_; }
 
+  // Drawn only: its transform follows the window (a backdrop fitted to the view), not the game,
+  // so a replay's world hash leaves it and what it holds out.
+  bool presentation() const { return presentation_; }
+  void setPresentation(bool p) { presentation_ = p; }
+
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
@@ -75,6 +80,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool presentation_ = false;
   bool activeInHierarchy_ = true;
   Scene* scene_ = nullptr;  // the scene of a root; children ask their root
   GameObject* parent_ = nullptr;

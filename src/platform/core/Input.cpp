@@ -1,5 +1,7 @@
 #include "platform/core/Input.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -16,6 +18,10 @@ void InputState::QueuePointerMove(Vec2 position) {
 
 void InputState::QueueWheel(Vec2 notches) {
   queue_.push_back({Event::Kind::Wheel, KeyCode::None, false, notches});
+}
+
+void InputState::QueueTouch(int64_t finger, Vec2 position, TouchPhase phase) {
+  touchQueue_.push_back({{finger, position}, phase});
 }
 
 void InputState::ApplyQueued() {
@@ -49,6 +55,17 @@ void InputState::ApplyQueued() {
     }
   }
   queue_.clear();
+  for (const TouchEvent& t : touchQueue_) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& h) { return h.finger == t.touch.finger; });
+    if (t.phase == TouchPhase::Up) {
+      if (it != touches_.end()) touches_.erase(it);
+    } else if (it != touches_.end()) {
+      it->position = t.touch.position;
+    } else if (t.phase == TouchPhase::Down) {
+      touches_.push_back(t.touch);
+    }
+  }
+  touchQueue_.clear();
 }
 
 InputState& Input::state() { return Engine::Current().input(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Keys and the pointer (mouse or touch, whichever moved last) as seen during one frame. Devices
+// Keys, the pointer (mouse or touch, whichever moved last) and the fingers on a touch screen
+// as seen during one frame. Devices
 // and test scripts queue events; the engine applies the queue at the start of each frame, so
 // "went down this frame" holds for exactly one frame.
 #include <array>
@@ -27,6 +28,12 @@ struct InputEvent {
   Vec2 position;  // the pointer, or the wheel's turn
 };
 
+// A finger on a touch screen, in window pixels.
+struct Touch {
+  int64_t finger = 0;
+  Vec2 position{};
+};
+
 class InputState {
  public:
   void QueueKey(KeyCode key, bool down);
@@ -36,6 +43,11 @@ class InputState {
   // A mouse wheel turn: y > 0 away from the player (up), x > 0 to the right, in notches.
   void QueueWheel(Vec2 notches);
   void Queue(const InputEvent& e) { queue_.push_back(e); }
+  // Every finger of a touch screen (the first one also drives the pointer, through the events
+  // above). Fingers are what gestures read (a pinch); the game itself reads the pointer, so
+  // fingers are not among the events a recording keeps.
+  enum class TouchPhase : uint8_t { Down, Move, Up };
+  void QueueTouch(int64_t finger, Vec2 position, TouchPhase phase);
   void ApplyQueued();  // called by the engine at the start of a frame
   // Called with every event as a frame applies it (replay recording); null: nobody listens.
   std::function<void(const InputEvent&)> onApplied;
@@ -50,6 +62,8 @@ class InputState {
   bool pointerUp() const { return pointerUp_; }
   Vec2 pointerPosition() const { return pointer_; }
   Vec2 wheel() const { return wheel_; }  // this frame's wheel turns, summed
+  // The fingers on the screen this frame, in the order they came down.
+  const std::vector<Touch>& touches() const { return touches_; }
 
  private:
   using Event = InputEvent;
@@ -60,6 +74,12 @@ class InputState {
   }
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
   std::vector<Event> queue_;
+  struct TouchEvent {
+    Touch touch;
+    TouchPhase phase;
+  };
+  std::vector<TouchEvent> touchQueue_;
+  std::vector<Touch> touches_;
   std::array<bool, kKeys> held_{}, down_{}, up_{};
   bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
   Vec2 pointer_{};

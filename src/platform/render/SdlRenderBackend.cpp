@@ -217,8 +217,11 @@ bool SdlRenderBackend::PollEvents(InputState& input) {
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
-        // The first finger down is the pointer until it lifts; others are ignored.
+        // Every finger is a touch (gestures); the first one down is the pointer until it lifts.
         Vec2 p{e.tfinger.x * static_cast<float>(impl_->width), e.tfinger.y * static_cast<float>(impl_->height)};
+        using Phase = InputState::TouchPhase;
+        input.QueueTouch(e.tfinger.fingerId, p,
+                         e.type == SDL_FINGERDOWN ? Phase::Down : e.type == SDL_FINGERUP ? Phase::Up : Phase::Move);
         if (e.type == SDL_FINGERDOWN && !impl_->fingerDown) {
           impl_->fingerDown = true;
           impl_->finger = e.tfinger.fingerId;

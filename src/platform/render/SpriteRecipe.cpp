@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -155,6 +156,86 @@ std::string SpriteRecipe::Key() const {
     Append(k, l.highlight);
   }
   return k;
+}
+
+namespace {
+// Reads what Key() wrote: numbers each followed by a comma, a few marks between them.
+class KeyReader {
+ public:
+  explicit KeyReader(const std::string& text) : p_(text.c_str()), end_(p_ + text.size()) {}
+  bool failed() const { return failed_; }
+  bool atEnd() const { return p_ == end_; }
+  bool Next(char c) const { return p_ != end_ && *p_ == c; }
+  char Mark() {
+    if (p_ == end_) return Fail(), '\0';
+    return *p_++;
+  }
+  float Number() {
+    char* after = nullptr;
+    const float v = std::strtof(p_, &after);
+    if (after == p_ || after >= end_ || *after != ',') return Fail(), 0.0f;
+    p_ = after + 1;
+    return v;
+  }
+  Vec2 Pair() {
+    const float x = Number();
+    return {x, Number()};
+  }
+  Color Colour() {
+    const float r = Number(), g = Number(), b = Number();
+    return {r, g, b, Number()};
+  }
+  bool Flag(char on) {
+    const char c = Mark();
+    if (c != on && c != '-') Fail();
+    return c == on;
+  }
+
+ private:
+  void Fail() {
+    failed_ = true;
+    p_ = end_;
+  }
+  const char* p_;
+  const char* end_;
+  bool failed_ = false;
+};
+}  // namespace
+
+bool SpriteRecipe::FromKey(const std::string& key, SpriteRecipe& out) {
+  KeyReader in(key);
+  SpriteRecipe r;
+  r.name = "from a key";
+  r.size = in.Pair();
+  r.pixelsPerUnit = in.Number();
+  r.pivot = in.Pair();
+  r.sliceBorder = in.Number();
+  while (!in.failed() && !in.atEnd()) {
+    if (in.Mark() != '|') return false;
+    ShapeLayer l;
+    const int kind = in.Mark() - '0';
+    if (kind < 0 || kind > static_cast<int>(ShapeKind::Ring)) return false;
+    l.shape.kind = static_cast<ShapeKind>(kind);
+    l.shape.center = in.Pair();
+    l.shape.size = in.Pair();
+    l.shape.radius = in.Number();
+    l.shape.rotation = in.Number();
+    l.shape.arcDegrees = in.Number();
+    while (!in.failed() && !in.Next(';')) l.shape.points.push_back(in.Pair());
+    in.Mark();  // the ';'
+    l.fill = in.Colour();
+    l.gradient = in.Flag('g');
+    l.fillBottom = in.Colour();
+    l.quartered = in.Flag('q');
+    l.quarterColor = in.Colour();
+    l.outlinePixels = in.Number();
+    l.outline = in.Colour();
+    l.highlight = in.Number();
+    r.layers.push_back(std::move(l));
+  }
+  if (in.failed()) return false;
+  out = std::move(r);
+  return true;
 }
 
 namespace {

@@ -79,6 +79,10 @@ struct SpriteRecipe {
 
   // Everything that affects the pixels, as text: equal keys give the same sprite.
   std::string Key() const;
+  // The recipe a key was made from (to the key's precision, so its own key is the same key):
+  // a replay names its sprites by key, and a run that never built them makes them from it.
+  // False when the text is not such a key.
+  static bool FromKey(const std::string& key, SpriteRecipe& out);
   // Equal recipes have equal keys; the hash is of the exact values, cheaper than the key.
   bool operator==(const SpriteRecipe&) const = default;
   size_t Hash() const;

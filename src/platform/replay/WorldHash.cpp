@@ -18,6 +18,7 @@ struct Digest {
 };
 
 void HashTree(Digest& d, const GameObject& g) {
+  if (g.presentation()) return;  // it follows the window, which the run may have another size of
   d.Bytes(g.name().data(), g.name().size());
   const Transform& t = g.transform();
   const Vec3 p = t.localPosition(), s = t.localScale();

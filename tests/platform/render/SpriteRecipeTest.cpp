@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/render/Sprite.h"
 
 using namespace engine;
@@ -107,6 +110,40 @@ TEST(SpriteRecipe, PixelsArePaintedWhenFirstAskedFor) {
   Sprite::PaintAll({t.get(), u.get(), t.get(), nullptr});
   EXPECT_TRUE(t->painted() && u->painted());
   EXPECT_EQ(PixelAt(*t, 0.5f, 0.5f).a, 255);
+}
+
+// A replay names sprites by key; a run that never built them makes them from the key alone.
+TEST(SpriteRecipe, AKeyGivesBackItsRecipe) {
+  const SpriteRecipe recipes[] = {
+      SpriteRecipe::Box({1.3333f, 0.5f}, Color::Hex(0xB07A45), 0.1f).Gradient(Color::Hex(0xC98D55), Color::Hex(0x8E5E33)),
+      SpriteRecipe::Circle(0.52f, Color::Hex(0xFFD21F)).TargetMark({0.01f, -0.02f}, 0.3f).Pivot({0.5f, 0.1f}),
+      SpriteRecipe::Polygon(Shapes::Star(5, 0.6f, 0.25f), Color(0.2f, 0.4f, 0.6f, 0.8f), 0.05f).Resolution(64),
+      SpriteRecipe::Ring(1.0f / 3, 0.07f, Color::Hex(0x336699)).Outline(2, Color::Hex(0x111111)).Sliced(0.2f),
+      SpriteRecipe::Capsule({0.3f, 1.1f}, Color::Hex(0x44AA44)).Highlight(0).Add(
+          FlatLayer(Shape{.kind = ShapeKind::Polygon, .rotation = 33.3f, .points = {{0, 0}, {0.1f, 0}, {0, 0.1f}}},
+                    Color::White())),
+      SpriteRecipe::Flat(Shape{.kind = ShapeKind::Ellipse, .size = {2, 1}}, {2, 1}, Color::Clear()),
+  };
+  for (const SpriteRecipe& original : recipes) {
+    const std::string key = original.Key();
+    SpriteRecipe made;
+    ASSERT_TRUE(SpriteRecipe::FromKey(key, made)) << key;
+    EXPECT_EQ(made.Key(), key);
+    ASSERT_EQ(made.layers.size(), original.layers.size());
+    EXPECT_EQ(made.layers.back().shape.points.size(), original.layers.back().shape.points.size());
+    // The same picture, to the key's five digits.
+    auto a = Sprite::Create(original);
+    Sprite b(made);
+    ASSERT_EQ(b.pixelWidth(), a->pixelWidth());
+    ASSERT_EQ(b.pixelHeight(), a->pixelHeight());
+    int worst = 0;
+    for (size_t i = 0; i < a->pixels().size(); ++i) worst = std::max(worst, std::abs(a->pixels()[i] - b.pixels()[i]));
+    EXPECT_LE(worst, 2) << key;
+  }
+  SpriteRecipe unused;
+  for (const char* bad : {"", "1,1,100,0.5,0.5,0,|9", "1,1,100,0.5,0.5,0,|0,0,", "1,1,100,0.5", "x,1,100,0.5,0.5,0,",
+                          "1,1,100,0.5,0.5,0,|00,0,1,1,-1,0,360,;1,1,1,1,x"})
+    EXPECT_FALSE(SpriteRecipe::FromKey(bad, unused)) << bad;
 }
 
 }  // namespace

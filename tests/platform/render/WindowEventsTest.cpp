@@ -66,6 +66,27 @@ TEST_F(WindowEvents, MouseAndTouchBothDriveThePointer) {
   EXPECT_TRUE(Input::pointerUp());
 }
 
+// Gestures read every finger; the first one is also the pointer.
+TEST_F(WindowEvents, EveryFingerIsATouchInWindowPixels) {
+  ASSERT_TRUE(render->ok());
+  Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+  Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+  e.RunFrame();
+  ASSERT_EQ(Input::state().touches().size(), 2u);
+  EXPECT_EQ(Input::state().touches()[0].finger, 7);
+  EXPECT_EQ(Input::state().touches()[1].position, Vec2(360, 180));
+  Finger(SDL_FINGERMOTION, 8, 0.1f, 0.5f);
+  Finger(SDL_FINGERUP, 7, 0.5f, 0.25f);
+  e.RunFrame();
+  ASSERT_EQ(Input::state().touches().size(), 1u);
+  EXPECT_EQ(Input::state().touches()[0].position, Vec2(40, 100));
+  EXPECT_FALSE(Input::pointerHeld());
+  Finger(SDL_FINGERUP, 8, 0.1f, 0.5f);
+  Finger(SDL_FINGERMOTION, 9, 0.2f, 0.2f);  // a finger never seen down is no touch
+  e.RunFrame();
+  EXPECT_TRUE(Input::state().touches().empty());
+}
+
 TEST_F(WindowEvents, WheelTurnsAddUpForOneFrameWhicheverWayTheSystemScrolls) {
   ASSERT_TRUE(render->ok());
   auto wheel = [this](int x, int y, Uint32 direction) {
