@@ -203,6 +203,7 @@ void Engine::RunPendingStarts() {
   while (!pendingStart_.empty()) {
     std::vector<Component*> batch = std::move(pendingStart_);
     pendingStart_.clear();
+    std::erase(batch, nullptr);  // destroyed before their Start (a scene loaded over one just built)
     std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
       return RunsBefore(a->executionOrder_, b->executionOrder_, a->sequence_, b->sequence_);
     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <regex>
 
 #include "platform/core/Engine.h"
@@ -12,12 +13,20 @@ using namespace engine;
 
 namespace {
 
-// Spends a fixed stretch of wall time in Render, standing in for a renderer.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Spends at least 2 ms in Render on both clocks, standing in for a renderer: on a loaded
+// machine the thread is preempted, so wall time alone can leave its processor time short.
 class SlowDrawing final : public EngineSystem {
  public:
   void Render() override {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
-    while (std::chrono::steady_clock::now() < until) {
+    const double cpuUntil = ThreadCpuMs() + 2.0;
+    while (std::chrono::steady_clock::now() < until || ThreadCpuMs() < cpuUntil) {
     }
   }
 };

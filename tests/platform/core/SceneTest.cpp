@@ -126,6 +126,20 @@ TEST(Scenes, OnDestroyThatSpawnsOrDestroysDuringUnloadIsCleanedUp) {
   EXPECT_EQ(j.Take(), (Lines{"debris.Awake", "debris.OnEnable", "debris.OnDisable", "debris.OnDestroy"}));
 }
 
+TEST(Scenes, ASecondLoadBeforeTheFirstSceneStartedLeavesNoDeadStartBehind) {
+  Journal j;
+  engine::Engine e;
+  e.RegisterScene("A", [&](engine::Scene&) { engine::GameObject::Create("Old")->AddComponent<Probe>(j, "old"); });
+  e.RegisterScene("B", [&](engine::Scene&) { engine::GameObject::Create("New")->AddComponent<Probe>(j, "new"); });
+  e.LoadSceneNow("A");
+  e.LoadSceneNow("B");  // the old scene's components go down before their Start ran
+  j.Take();
+  e.RunFrame();
+  const Lines lines = j.Take();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "new.Start"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "old.Start"), lines.end());
+}
+
 class Marker : public engine::Component {
  public:
   explicit Marker(int id) : id(id) {}
