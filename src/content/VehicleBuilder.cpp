@@ -201,6 +201,11 @@ VehicleDef VehicleDef::Load(const engine::DataNode& n) {
   if (v.speedMotor <= 0) n.Fail("speedMotor", "a positive speed in degrees per second");
   if (n.Has("isChair")) v.isChair = n.Bool("isChair");
   v.breakForceARM = n.Float("breakForceARM");
+  if (n.Has("seatPull")) v.seatPull = n.Float("seatPull");
+  if (n.Has("gripPull")) v.gripPull = n.Float("gripPull");
+  if (v.seatPull < 0 || v.gripPull < 0) n.Fail("seatPull", "pull limits above 0");
+  if (n.Has("crashThrow")) v.crashThrow = n.Float("crashThrow");
+  if (v.crashThrow < 0) n.Fail("crashThrow", "a positive number of times the eject push");
   if (n.Has("grip")) v.grip = n.Float("grip");
   if (n.Has("inertia")) v.inertia = n.Float("inertia");
   if (v.grip <= 0) n.Fail("grip", "a positive friction");
@@ -260,6 +265,16 @@ const VehicleCatalogueDef& VehicleCatalogueDef::Data() {
                                   "\" (the catalogue order)");
     d.spawnFromBackEdge = root.Float("spawnFromBackEdge");
     if (d.spawnFromBackEdge < 0) root.Fail("spawnFromBackEdge", "a distance of 0 or more");
+    d.seatPull = root.Float("seatPull");
+    d.gripPull = root.Float("gripPull");
+    if (!(d.seatPull > 0 && d.gripPull > 0)) root.Fail("seatPull", "pull limits above 0 (seatPull, gripPull)");
+    d.crashThrow = root.Float("crashThrow");
+    if (!(d.crashThrow > 0)) root.Fail("crashThrow", "a positive number of times the eject push");
+    for (VehicleDef& v : d.vehicles) {
+      if (v.seatPull == 0) v.seatPull = d.seatPull;
+      if (v.gripPull == 0) v.gripPull = d.gripPull;
+      if (v.crashThrow == 0) v.crashThrow = d.crashThrow;
+    }
     return d;
   }();
   return data;
@@ -319,6 +334,7 @@ void VehicleBuilder::Build(GameObject& root, const VehicleDef& v) {
   move->rg2d = body;
   move->speedMotor = v.speedMotor;
   move->isChair = v.isChair;
+  move->crashThrow = v.crashThrow;
   move->ShopcartContact = body;
 
   for (const VehiclePieceDef& p : v.parts) {
@@ -396,6 +412,8 @@ void VehicleBuilder::BuildRider(GameObject& root, const DummyDef& dummy, const V
   if (r.holds.empty()) return;
   auto* contact = root.AddComponent<RigidbodyContact>();
   contact->breakForceARM = v.breakForceARM;
+  contact->seatPull = v.seatPull;
+  contact->gripPull = v.gripPull;
   for (const std::string& hold : r.holds) {
     const bool isRoot = hold == dummy.root.name;
     GameObject* part = isRoot ? &root : root.FindChild(hold);

@@ -65,6 +65,10 @@ struct VehicleDef {
   float speedMotor = 600;
   bool isChair = false;
   float breakForceARM = 3000;
+  // The most the holds pull the rider back or down towards the vehicle before they give way:
+  // the hip's on its seat, the hands' and feet's grip. 0: the catalogue's.
+  float seatPull = 0, gripPull = 0;
+  float crashThrow = 0;  // times the eject push a crash throws the rider with; 0: the catalogue's
   float grip = 1.1f;     // tire friction: less grip, gentler starts (no wheelies)
   float inertia = 0;     // the main body's rotational inertia; 0: from its shapes
   VehiclePieceDef body;
@@ -82,6 +86,8 @@ struct VehicleCatalogueDef {
   // Vehicles start on the top the first pose's dummy stands on, this far in from its back edge,
   // so they have the whole top for their run.
   float spawnFromBackEdge = 1.7f;
+  float seatPull = 0, gripPull = 0;  // the holds' pull limits of vehicles that set none
+  float crashThrow = 1;  // the same for vehicles that set none
 
   // Loaded from content/vehicles/vehicles.json on first use and checked against the catalogue.
   static const VehicleCatalogueDef& Data();

@@ -69,6 +69,16 @@ void VehiclesMovement::_ContactToARM() {
   engine::Rigidbody2D* hold = (isChair || currentIndexPose == 3) ? ShopcartContact.get() : rg2d.get();
   for (auto& joint : rgTemp->fixedJointARM)
     if (joint) joint->setConnectedBody(hold);
+  engine::Ref<VehiclesMovement> self(this);
+  rgTemp->onTornOff = [self] {
+    if (self) self->ThrowRider();
+  };
+}
+
+void VehiclesMovement::ThrowRider() {
+  if (!intro && GUIManager::Instance) GUIManager::Instance->hideButtonEject();
+  LetGo();
+  if (playerMovenent) playerMovenent->_Eject(EjectDirection() * crashThrow);
 }
 
 void VehiclesMovement::_MoveVehicles(float ratioDuration) {
@@ -128,20 +138,24 @@ void VehiclesMovement::ignore_Collision(bool ignore) {
 void VehiclesMovement::OutVehicle() { ignore_ = false; }
 
 void VehiclesMovement::_Eject() {
-  if (contactARM && rgTemp) {
-    for (auto& joint : rgTemp->fixedJointARM) {
-      if (!joint || joint->broken()) continue;  // a hand may have torn loose already
-      joint->setConnectedBody(nullptr);
-      joint->setEnabled(false);
-    }
+  LetGo();
+  if (playerMovenent) playerMovenent->_Eject(EjectDirection());
+}
+
+engine::Vec2 VehiclesMovement::EjectDirection() const {
+  if (directionEject.size() < 2 || !directionEject[0] || !directionEject[1]) return {};
+  engine::Vec3 from = directionEject[0]->transform().position();
+  engine::Vec3 to = directionEject[1]->transform().position();
+  return {to.x - from.x, to.y - from.y};
+}
+
+void VehiclesMovement::LetGo() {
+  if (!contactARM || !rgTemp) return;
+  for (auto& joint : rgTemp->fixedJointARM) {
+    if (!joint || joint->broken()) continue;  // a hand may have torn loose already
+    joint->setConnectedBody(nullptr);
+    joint->setEnabled(false);
   }
-  engine::Vec2 direction;
-  if (directionEject.size() >= 2 && directionEject[0] && directionEject[1]) {
-    engine::Vec3 from = directionEject[0]->transform().position();
-    engine::Vec3 to = directionEject[1]->transform().position();
-    direction = {to.x - from.x, to.y - from.y};
-  }
-  if (playerMovenent) playerMovenent->_Eject(direction);
 }
 
 void VehiclesMovement::PrevPose() {

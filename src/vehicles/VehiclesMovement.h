@@ -61,6 +61,7 @@ class VehiclesMovement : public engine::Component {
   engine::Ref<RigidbodyContact> rgTemp;  // the current rider's hand joints
   int maxIndexPose = 0;
   bool showdust = false;  // dust was raised less than 2 s ago
+  float crashThrow = 1;   // a rider torn off by a crash is thrown this many times the eject push
 
   VehiclesMovement();
   void Awake() override;
@@ -80,11 +81,16 @@ class VehiclesMovement : public engine::Component {
 
   void createPlayer();
   void _ContactToARM();
+  // A crash tore the rider's hold: the vehicle throws it out along the eject line, crashThrow
+  // times as hard as the eject button.
+  void ThrowRider();
   engine::Coroutine delay_Move(float seconds);
   engine::Coroutine delayShowdust();
 
  private:
   void ChangePose(int index);
+  void LetGo();  // every hold still holding lets go of the vehicle
+  engine::Vec2 EjectDirection() const;  // from entry 0 of directionEject to entry 1, in the world
   void SetMotors(bool on);
 };
 
