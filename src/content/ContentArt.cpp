@@ -230,7 +230,9 @@ SpriteRef PadTop(Vec2 size, Color color) {
 }
 
 SpriteRef Sky(Color top, Color bottom) {
-  return Sprite::Create(SpriteRecipe::Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {8, 8}, .radius = 0}, {8, 8}, top)
+  // The colour reaches past the sprite's edge, over its clear margin too: stretched over the
+  // whole view, an edge fading out would show as a pale band at the side of the screen.
+  return Sprite::Create(SpriteRecipe::Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {8.5f, 8.5f}, .radius = 0}, {8, 8}, top)
                             .Gradient(top, bottom)
                             .Resolution(16)
                             .Named("sky"));

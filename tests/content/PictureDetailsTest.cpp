@@ -1,5 +1,6 @@
 // Small details of the pictures that a player reads at a glance, checked on the painted pixels:
-// the padlock of a locked map or vehicle is closed; the pieces of a road meet without a seam.
+// the padlock of a locked map or vehicle is closed; the pieces of a road meet without a seam; the
+// sky stretched over the view has no fading edge.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +34,15 @@ TEST(PictureDetails, ThePadlockIsClosed) {
   for (Vec2 shackle : {Vec2{-11, 11}, Vec2{0, 21}, Vec2{11, 11}})
     EXPECT_GT(AlphaAt(*lock, shackle), 0.9f) << shackle.x << ", " << shackle.y;
   EXPECT_LT(AlphaAt(*lock, {0, 13}), 0.1f);  // the hole under the arch
+}
+
+TEST(PictureDetails, TheSkyIsOpaqueToItsVeryEdge) {
+  const engine::SpriteRef sky = game::art::Sky(engine::Color::Hex(0xF4A04F), engine::Color::Hex(0xF8C88A));
+  const int w = sky->pixelWidth(), h = sky->pixelHeight();
+  for (int j : {0, h / 2, h - 1})
+    for (int i : {0, w / 2, w - 1})
+      EXPECT_EQ(sky->pixels()[(static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4 + 3], 255)
+          << i << ", " << j;
 }
 
 TEST(PictureDetails, SlabsSharingASideJoinIntoOneRun) {
