@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "HelpFormatter.h"
 #include "NumberRules.h"
 #include "SceneCatalog.h"
 #include "content/GameContent.h"
+#include "content/HomeScene.h"
+#include "platform/render/RendererChoices.h"
 
 namespace shell {
 namespace {
@@ -22,9 +25,23 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// A renderer the video library does not have is a mistake to say, not to quietly replace.
+CLI::Validator KnownRenderer() {
+  return CLI::Validator(
+      [](std::string& name) -> std::string {
+        const std::vector<std::string> choices = engine::RendererChoices();
+        if (std::find(choices.begin(), choices.end(), name) != choices.end()) return "";
+        std::string list;
+        for (const std::string& c : choices) list += (list.empty() ? "" : ", ") + c;
+        return "expected one of " + list + ", not \"" + name + "\"";
+      },
+      "");
+}
+
 }  // namespace
 
 void CommandLine::AddOptions(CLI::App& app, Options& o) {
+  app.formatter(std::make_shared<HelpFormatter>());
   app.set_version_flag("--version", "wobblix " WOBBLIX_VERSION, "Print the version and exit");
   app.add_flag("--headless", o.headless, "Run without a window on the simulated clock");
   app.add_option("--frames", o.frames, "Stop after this many frames")->check(WholeNumber(1, 1'000'000'000));
@@ -42,7 +59,9 @@ void CommandLine::AddOptions(CLI::App& app, Options& o) {
       ->check(RealNumber(0, kDaySeconds))
       ->needs(shot);
   app.add_option("--scene", o.sceneName, "Scene to open (any case)")->check(NotEmpty());
-  app.add_option("--renderer", o.rendererName, "SDL renderer of the window (e.g. software, opengl)")->check(NotEmpty());
+  app.add_option("--renderer", o.rendererName, "SDL renderer of the window (e.g. software, opengl)")
+      ->check(NotEmpty())
+      ->check(KnownRenderer());
   app.add_option("--vehicle", o.vehicle, "Ride this vehicle, picked in the shop (bought first when locked)")
       ->check(NotEmpty());
   app.add_option("--coins", o.coins, "Start with this many coins in the wallet")->check(WholeNumber(0, kMaxInt));
@@ -98,11 +117,23 @@ std::optional<int> CommandLine::Check(Options& o) {
   for (const std::string& name : scenes)
     if (Lower(name) == Lower(o.sceneName)) {
       o.sceneName = name;
-      return std::nullopt;
+      return AutoplayScene(o);
     }
   std::string list;
   for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
   return Refuse("there is no scene \"" + o.sceneName + "\" (scenes: " + list + ")");
+}
+
+std::optional<int> CommandLine::AutoplayScene(const Options& o) {
+  // Autoplay plays where it knows how: games in the game scene, a reward in the start menu. A
+  // scene it would not play in is refused rather than quietly swapped for another.
+  const std::string main = game::GameContent::kMainScene, home = game::HomeScene::kName;
+  if (o.menuAutoplay() && o.sceneName != home)
+    return Refuse("--claim-gift and --free-coins play in \"" + home + "\", not in \"" + o.sceneName + "\"");
+  if (!o.autoplay || o.menuAutoplay() || o.sceneName == main) return std::nullopt;
+  if (o.sceneName == home)
+    return Refuse("--autoplay in \"" + home + "\" needs --claim-gift or --free-coins; without --scene it plays games");
+  return Refuse("--autoplay plays games in \"" + main + "\", not in \"" + o.sceneName + "\"");
 }
 
 int CommandLine::Refuse(const std::string& line) {

@@ -25,6 +25,8 @@ class CommandLine {
   static std::optional<int> Parse(CLI::App& app, int argc, char** argv);
   // What the options ask for together: a run that ends by itself, a scene that exists.
   static std::optional<int> Check(Options& options);
+  // A scene named with --scene that autoplay cannot play in.
+  static std::optional<int> AutoplayScene(const Options& options);
   // Prints "wobblix: LINE" on standard error; returns 2, the status of a usage mistake.
   static int Refuse(const std::string& line);
 };

@@ -8,13 +8,14 @@
 
 namespace shell {
 
-std::string GameLog::Path() {
-  return (std::filesystem::path(engine::PreferenceStore::DefaultPath()).parent_path() / "wobblix.log").string();
+std::string GameLog::Path(const std::string& prefsPath) {
+  const std::filesystem::path store = prefsPath.empty() ? engine::PreferenceStore::DefaultPath() : prefsPath;
+  return (store.parent_path() / "wobblix.log").string();
 }
 
-void GameLog::Open(bool verbose) {
+void GameLog::Open(bool verbose, const std::string& prefsPath) {
   engine::Debug::SetQuiet(!verbose);
-  const std::string path = Path();
+  const std::string path = Path(prefsPath);
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   engine::Debug::SetLogFile(path);  // an unwritable folder simply means no log file

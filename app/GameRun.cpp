@@ -51,13 +51,16 @@ int GameRun::Execute() {
 
 bool GameRun::OpenStore() {
   const std::string path = StartChecks::PrefsPath(options_);
+  // Two autoplay runs on one file would each play on believing they save: the second one stops,
+  // and says so in one line (the store's own line would promise to play on).
+  using InUse = engine::PreferenceStore::WhenInUse;
   if (path.empty())
     engine::Prefs::OpenInMemory();
   else
-    engine::Prefs::Open(path);
-  // Two autoplay runs on one file would each play on believing they save: the second one stops.
+    engine::Prefs::Open(path, options_.autoplay ? InUse::LeaveToCaller : InUse::Say);
   if (options_.autoplay && engine::Prefs::Store().inUseElsewhere()) {
-    std::fprintf(stderr, "wobblix: the saved progress is in use by another copy of the game; not playing\n");
+    std::fprintf(stderr, "wobblix: the saved progress at %s is in use by another copy of the game; not playing\n",
+                 path.c_str());
     return false;
   }
   if (options_.coins) {

@@ -21,13 +21,13 @@ int main(int argc, char** argv) {
   replay.Add(app, options.record);
   if (auto status = shell::CommandLine::Parse(app, argc, argv)) return *status;
   if (replay.standalone()) {
-    shell::GameLog::Open(options.verbose);
+    shell::GameLog::Open(options.verbose, options.prefsPath);
     return replay.Run(options.headless);
   }
   if (auto status = shell::CommandLine::Check(options)) return *status;
   if (auto status = shell::StartChecks::Run(options)) return *status;
 
-  shell::GameLog::Open(options.verbose);
+  shell::GameLog::Open(options.verbose, options.prefsPath);
   shell::GameRun run(options);
   return run.Execute();
 }

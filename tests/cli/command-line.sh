@@ -88,28 +88,34 @@ if [ "$(id -u)" -ne 0 ]; then expect 2 1 -- --headless --screenshot "$dir/shot.p
 chmod 700 "$dir"
 
 # --at counts unscaled time: the start menu's intro runs in deep slow motion, yet 3 s arrive in
-# 3 s of frames; headless and in a window, and with autoplay the run ends after the shot.
-for args in "--headless" "" "--headless --autoplay" "--autoplay"; do
+# 3 s of frames; headless and in a window, and with autoplay (in the game scene) the run ends after
+# the shot.
+for args in "--headless --scene Home" "--scene Home" "--headless --autoplay" "--autoplay"; do
   rm -f "$dir/shot.png"
   start=$(date +%s)
   # shellcheck disable=SC2086
-  timeout 60 "$wobblix" $args --scene Home --screenshot "$dir/shot.png" --at 3 >"$out" 2>"$err"
+  timeout 60 "$wobblix" $args --screenshot "$dir/shot.png" --at 3 >"$out" 2>"$err"
   got=$?
   took=$(($(date +%s) - start))
   if [ "$got" -ne 0 ] || [ ! -s "$dir/shot.png" ] || [ "$took" -gt 20 ]; then
-    fail "wobblix $args --scene Home --screenshot --at 3: status $got after ${took}s: $(cat "$err")"
+    fail "wobblix $args --screenshot --at 3: status $got after ${took}s: $(cat "$err")"
   else
-    echo "ok: wobblix $args --scene Home --screenshot --at 3 -> saved in ${took}s"
+    echo "ok: wobblix $args --screenshot --at 3 -> saved in ${took}s"
     passes=$((passes + 1))
   fi
 done
-# The log: wobblix.log in the data folder; standard error stays quiet unless --verbose.
+# The log: wobblix.log in the data folder (beside --prefs FILE when one is named); standard error stays quiet unless --verbose.
 data="$(mktemp -d)"
 XDG_DATA_HOME="$data" timeout 60 "$wobblix" --headless --autoplay >"$out" 2>"$err"
 [ -s "$err" ] && fail "a quiet autoplay run wrote to standard error: $(head -3 "$err")"
 [ "$(wc -l <"$data/wobblix/wobblix.log" 2>/dev/null || echo 0)" -gt 2 ] || fail "no log in $data/wobblix/wobblix.log"
 XDG_DATA_HOME="$data" timeout 60 "$wobblix" --headless --autoplay --verbose >"$out" 2>"$err"
 [ "$(wc -l <"$err")" -gt 2 ] || fail "--verbose did not copy the log to standard error"
+# With --prefs elsewhere, the log goes beside that file, not into the data folder.
+rm -f "$data/wobblix/wobblix.log"
+XDG_DATA_HOME="$data" timeout 60 "$wobblix" --headless --autoplay --prefs "$data/elsewhere/p.db" >"$out" 2>"$err"
+[ -s "$data/elsewhere/wobblix.log" ] || fail "no log beside --prefs $data/elsewhere/p.db"
+[ -e "$data/wobblix/wobblix.log" ] && fail "the log went to the data folder although --prefs named another"
 rm -rf "$data"
 
 # --frame-stats: one JSON line on standard error at exit, beside the autoplay's own lines.
@@ -134,6 +140,19 @@ help="$("$wobblix" --help 2>&1)"
 for option in --headless --frames --frame-rate --seed --prefs --map --help; do
   grep -q -- "$option" <<<"$help" || fail "--help does not mention $option"
 done
+# ...with readable value names, not the parser's type tags.
+grep -Eq '\b(TEXT|INT|UINT|FLOAT|WHOLE|NUMBER)\b' <<<"$help" && fail "--help shows type tags: $(grep -E '\b(TEXT|INT|UINT|FLOAT)\b' <<<"$help" | head -3)"
+grep -q -- "--map N " <<<"$help" && grep -q -- "--prefs PATH " <<<"$help" || fail "--help does not name the values"
+
+# A scene autoplay cannot play in, and a renderer the video library lacks: one line, status 2.
+for args in "--scene Home --autoplay" "--scene Demo --autoplay" "--scene Main --autoplay --free-coins" \
+  "--frames 2 --renderer bogus"; do
+  # shellcheck disable=SC2086
+  expect 2 1 -- --headless $args
+done
+line="$("$wobblix" --headless --frames 2 --renderer bogus 2>&1)"
+grep -q "software" <<<"$line" || fail "the unknown-renderer line does not list the renderers: $line"
+expect 0 '*' -- --headless --frames 2 --renderer software
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

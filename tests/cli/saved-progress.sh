@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # wobblix --prefs FILE: a second copy on a file another copy holds stops an autoplay run
-# (status 2) and leaves the file alone; a read-only file is played from but never replaced.
+# (status 2, one line) and leaves the file alone; a read-only file is played from but never replaced.
 # Usage: saved-progress.sh path/to/wobblix
 set -uo pipefail
 wobblix="${1:?usage: saved-progress.sh path/to/wobblix}"
@@ -22,6 +22,7 @@ status=$?
 exec 9>&-
 [ "$status" -eq 2 ] || fail "a second autoplay copy should exit with status 2, not $status"
 grep -q "in use by another copy" <<<"$err" || fail "the second copy did not say why: $err"
+[ "$(wc -l <<<"$err")" -eq 1 ] || fail "the second copy should say it in one line, not: $err"
 [ "$(balance)" = "$before" ] || fail "the second copy changed the wallet: $(balance) after $before"
 
 play >/dev/null 2>&1 || fail "once the other copy is gone the file is the game's again"

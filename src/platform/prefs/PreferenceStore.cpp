@@ -128,7 +128,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
   return store;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path, WhenInUse inUse) {
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
@@ -139,8 +139,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path) 
   if (lock->state() == StoreLock::State::HeldElsewhere) {
     auto shown = OpenReadOnly(path, existed);
     shown->inUseElsewhere_ = true;
-    Debug::Warn("Saved progress at " + path + " is in use by another copy of the game; this one " +
-               (shown->persistent() ? "shows it but " : "") + "will not save its progress.");
+    const std::string line = "Saved progress at " + path + " is in use by another copy of the game; this one " +
+                             (shown->persistent() ? "shows it but " : "") + "will not save its progress.";
+    if (inUse == WhenInUse::Say)
+      Debug::Warn(line);
+    else
+      Debug::Log(line);
     return shown;
   }
   if (lock->state() == StoreLock::State::Unavailable) {

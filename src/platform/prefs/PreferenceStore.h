@@ -26,8 +26,11 @@ class PreferenceStore {
   // Opens the store in this file, creating its folder and the file as needed. Never fails:
   // when the file can be read but not written, or another running copy writes it, the store
   // shows its values and saves nothing; when no file can be used at all, it keeps its values in
-  // memory only. Either way one line says so.
-  static std::unique_ptr<PreferenceStore> Open(const std::string& path);
+  // memory only. Either way one line says so, except that a caller which does not go on when
+  // another copy holds the file (see inUseElsewhere) says that itself: the line then only goes to
+  // the log.
+  enum class WhenInUse { Say, LeaveToCaller };
+  static std::unique_ptr<PreferenceStore> Open(const std::string& path, WhenInUse inUse = WhenInUse::Say);
   // A store that never touches the disk (tests, and the last resort above).
   static std::unique_ptr<PreferenceStore> InMemory();
   // $XDG_DATA_HOME/wobblix/prefs.db, else ~/.local/share/wobblix/prefs.db.

@@ -46,9 +46,9 @@ PreferenceStore& Prefs::Store() {
 
 bool Prefs::IsOpen() { return Current() != nullptr; }
 
-PreferenceStore& Prefs::Open(const std::string& path) {
+PreferenceStore& Prefs::Open(const std::string& path, PreferenceStore::WhenInUse inUse) {
   Close();
-  Current() = PreferenceStore::Open(path.empty() ? PreferenceStore::DefaultPath() : path);
+  Current() = PreferenceStore::Open(path.empty() ? PreferenceStore::DefaultPath() : path, inUse);
   RegisterExitSave();
   return *Current();
 }

@@ -25,7 +25,8 @@ class Prefs {
 
   // App side. Saves and closes the current store, then opens this file ("" = the default
   // path). The store is saved again when the process exits normally.
-  static PreferenceStore& Open(const std::string& path = "");
+  static PreferenceStore& Open(const std::string& path = "",
+                               PreferenceStore::WhenInUse inUse = PreferenceStore::WhenInUse::Say);
   static PreferenceStore& OpenInMemory();
   // Saves and closes (the app calls it when its frame loop ends).
   static void Close();

@@ -1,8 +1,11 @@
 #pragma once
 // One running copy per saved-progress file: an exclusive lock on a companion file ("prefs.db.lock")
 // held for as long as the store is open. The kernel drops it when the process ends, however it
-// ends (kill -9 included), so a crash never leaves the file locked. The lock file holds nothing
-// and is never removed: removing it while another copy waits on it would let two copies in.
+// ends (kill -9 included), so a crash never leaves the file locked. The lock file holds nothing;
+// a copy that closes its store removes it, in a way that never lets two copies in (see the
+// constructor), and one left by a crash is simply taken again.
+#include <sys/types.h>
+
 #include <string>
 
 namespace engine {
@@ -26,7 +29,9 @@ class StoreLock {
   void Release();
 
  private:
+  std::string file_;
   int fd_ = -1;
+  pid_t owner_ = -1;
   State state_ = State::Unavailable;
   std::string why_;
 };

@@ -73,7 +73,15 @@ bool SameDraw(const SpriteDraw& a, const SpriteDraw& b) {
          a.uvMin == b.uvMin && a.uvMax == b.uvMax && a.fill == b.fill && a.fillAmount == b.fillAmount;
 }
 
-int32_t Predicted(const QuantItem& p, int f) { return Carries(p, f) ? p.v[f] + p.velocity[f] : p.v[f]; }
+// Steps add and subtract modulo 2^32 (2^64 for the camera and the score), alike in the writer
+// and the reader: a saturated coordinate (something flung millions of units away, or a broken
+// pose) then reads back exactly instead of overflowing, and a damaged stream cannot overflow.
+int32_t Add32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t Sub32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int64_t Add64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); }
+int64_t Sub64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b)); }
+
+int32_t Predicted(const QuantItem& p, int f) { return Carries(p, f) ? Add32(p.v[f], p.velocity[f]) : p.v[f]; }
 
 // Writes q against its prediction from p: the same item a frame earlier (moving on as it
 // moved), or for a new item the last one of its sprite (standing still), or nothing.
@@ -85,7 +93,7 @@ void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, i
   uint32_t mask = 0;
   for (int g = 0; g < kGroupCount; ++g)
     for (int f = kGroups[g].first; f < kGroups[g].first + kGroups[g].count; ++f) {
-      residual[f] = q.v[f] - Predicted(base, f);
+      residual[f] = Sub32(q.v[f], Predicted(base, f));
       if (residual[f] != 0) mask |= 1u << g;
     }
   if (!p) mask = kAllGroups;
@@ -110,7 +118,7 @@ void PutItem(ByteWriter& out, QuantItem& q, const QuantItem* p, bool sameItem, i
   for (int g = 0; g < kGroupCount; ++g)
     if (mask & (1u << g))
       for (int f = kGroups[g].first; f < kGroups[g].first + kGroups[g].count; ++f) out.Signed(residual[f]);
-  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? q.v[f] - base.v[f] : 0;
+  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? Sub32(q.v[f], base.v[f]) : 0;
 }
 
 void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bool still = false) {
@@ -128,9 +136,9 @@ void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bo
   for (int g = 0; g < kGroupCount; ++g)
     for (int f = kGroups[g].first; f < kGroups[g].first + kGroups[g].count; ++f) {
       const int32_t r = (mask & (1u << g)) ? static_cast<int32_t>(in.Signed()) : 0;
-      q.v[f] = Predicted(base, f) + r;
+      q.v[f] = Add32(Predicted(base, f), r);
     }
-  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? q.v[f] - base.v[f] : 0;
+  for (int f = 0; f < QuantItem::kFields; ++f) q.velocity[f] = sameItem && f != kFlagsField ? Sub32(q.v[f], base.v[f]) : 0;
 }
 
 }  // namespace
@@ -172,7 +180,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f) {
     out_.Signed(key ? ppu : static_cast<int64_t>(ppu) - lppu);
   }
   if (flags & kBackground) out_.Unsigned(PackColor(f.background));
-  if (flags & kScore) out_.Signed(key ? f.score : f.score - last_.score);
+  if (flags & kScore) out_.Signed(key ? f.score : Sub64(f.score, last_.score));
   if (flags & kMarks) {
     out_.Unsigned(f.marks.size());
     for (int m : f.marks) out_.Unsigned(static_cast<uint32_t>(m));
@@ -288,7 +296,17 @@ bool DrawTrackReader::Open(const std::vector<uint8_t>& bytes) {
   ByteReader in(bytes_);
   size_t known = 0;
   while (!in.atEnd()) {
-    offsets_.push_back(in.offset(bytes_.data()));
+    const size_t at = in.offset(bytes_.data());
+    // A jump decodes from the last whole frame before it: without one there, a frame reached by
+    // scrubbing would differ from the same frame played.
+    if (offsets_.size() % DrawTrackWriter::kKeyframeEvery == 0) {
+      ByteReader flags(bytes_.data() + at, bytes_.size() - at);
+      if (!(flags.Unsigned() & kKeyframe)) {
+        offsets_.clear();
+        return false;
+      }
+    }
+    offsets_.push_back(at);
     keysBefore_.push_back(known);
     if (!DecodeNext(in, known, true)) {
       offsets_.clear();
@@ -309,6 +327,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     items_.clear();
     lastOfSprite_.clear();
     f = DrawFrame{};
+    std::fill(std::begin(eye_), std::end(eye_), 0);  // as a jump here finds it
   }
   f.marks.clear();
   f.sounds.clear();
@@ -320,14 +339,14 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
   if (flags & kCamera) {
     // Whole steps are summed, then scaled, so the decoded camera equals the encoder's.
     const int64_t ex = in.Signed(), ey = in.Signed(), ppu = in.Signed();
-    eye_[0] = key ? ex : eye_[0] + ex;
-    eye_[1] = key ? ey : eye_[1] + ey;
-    eye_[2] = key ? ppu : eye_[2] + ppu;
+    eye_[0] = key ? ex : Add64(eye_[0], ex);
+    eye_[1] = key ? ey : Add64(eye_[1], ey);
+    eye_[2] = key ? ppu : Add64(eye_[2], ppu);
     f.eye = {static_cast<float>(eye_[0]) / kUnit, static_cast<float>(eye_[1]) / kUnit};
     f.pixelsPerUnit = static_cast<float>(eye_[2]) / 64.0f;
   }
   if (flags & kBackground) f.background = UnpackColor(static_cast<uint32_t>(in.Unsigned()));
-  if (flags & kScore) f.score = key ? in.Signed() : f.score + in.Signed();
+  if (flags & kScore) f.score = key ? in.Signed() : Add64(f.score, in.Signed());
   if (flags & kMarks) {
     const uint64_t n = in.Unsigned();
     if (n > 1024) return false;

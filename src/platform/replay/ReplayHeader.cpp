@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
 namespace engine {
 namespace {
 using nlohmann::json;
@@ -13,6 +19,29 @@ std::string Hex(uint64_t v) {
   return buf;
 }
 uint64_t FromHex(const json& j) { return std::stoull(j.get<std::string>(), nullptr, 16); }
+
+// Numbers from a file are checked before they are converted: a float too big for an int, or a
+// whole number too big for its field, would otherwise be undefined behaviour, not an error.
+[[noreturn]] void OutOfRange(const char* field) { throw std::out_of_range(std::string(field) + " is out of range"); }
+template <class T>
+T Whole(const json& j, const char* field, T lo = std::numeric_limits<T>::min(), T hi = std::numeric_limits<T>::max()) {
+  if (j.is_number_unsigned()) {
+    const uint64_t u = j.get<uint64_t>();
+    if (std::in_range<T>(u) && static_cast<T>(u) >= lo && static_cast<T>(u) <= hi) return static_cast<T>(u);
+  } else if (j.is_number_integer()) {
+    const int64_t v = j.get<int64_t>();
+    if (std::in_range<T>(v) && static_cast<T>(v) >= lo && static_cast<T>(v) <= hi) return static_cast<T>(v);
+  }
+  OutOfRange(field);
+}
+double Real(const json& j, const char* field, double lo = -DBL_MAX, double hi = DBL_MAX) {
+  const double v = j.is_number() ? j.get<double>() : NAN;
+  if (!(v >= lo && v <= hi)) OutOfRange(field);  // NaN too
+  return v;
+}
+float Float(const json& j, const char* field, float lo = -FLT_MAX, float hi = FLT_MAX) {
+  return static_cast<float>(Real(j, field, lo, hi));
+}
 }  // namespace
 
 std::string ReplayHeader::ToJson() const {
@@ -59,39 +88,42 @@ bool ReplayHeader::FromJson(const std::string& text, ReplayHeader& out, std::str
     h.realClock = j.at("realClock").get<bool>();
     for (int i = 0; i < 4; ++i) h.random.s[i] = FromHex(j.at("random").at(i));
     const json& t = j.at("time");
-    h.time.time = t.at("time").get<double>();
-    h.time.unscaledTime = t.at("unscaledTime").get<double>();
-    h.time.fixedTime = t.at("fixedTime").get<double>();
-    h.time.deltaTime = t.at("deltaTime").get<float>();
-    h.time.unscaledDeltaTime = t.at("unscaledDeltaTime").get<float>();
-    h.time.timeScale = t.at("timeScale").get<float>();
-    h.time.fixedDeltaTime = t.at("fixedDeltaTime").get<float>();
-    h.time.maximumDeltaTime = t.at("maximumDeltaTime").get<float>();
-    h.time.maxStepsPerFrame = t.at("maxStepsPerFrame").get<int>();
-    h.time.fixedAccumulator = t.at("fixedAccumulator").get<double>();
-    h.time.frameCount = t.at("frameCount").get<int64_t>();
-    h.time.fixedStepCount = t.at("fixedStepCount").get<uint64_t>();
-    h.pointer = {j.at("pointer").at(0).get<float>(), j.at("pointer").at(1).get<float>()};
+    h.time.time = Real(t.at("time"), "time");
+    h.time.unscaledTime = Real(t.at("unscaledTime"), "unscaledTime");
+    h.time.fixedTime = Real(t.at("fixedTime"), "fixedTime");
+    h.time.deltaTime = Float(t.at("deltaTime"), "deltaTime");
+    h.time.unscaledDeltaTime = Float(t.at("unscaledDeltaTime"), "unscaledDeltaTime");
+    h.time.timeScale = Float(t.at("timeScale"), "timeScale", 0);
+    // The clock steps physics by these (the step shrinks with slow motion, never below what
+    // Time::setFixedDeltaTime allows): what no recording has would only stall a rerun.
+    h.time.fixedDeltaTime = Float(t.at("fixedDeltaTime"), "fixedDeltaTime", 1e-5f, 1);
+    h.time.maximumDeltaTime = Float(t.at("maximumDeltaTime"), "maximumDeltaTime", 0, 3600);
+    h.time.maxStepsPerFrame = Whole<int>(t.at("maxStepsPerFrame"), "maxStepsPerFrame", 1, 1000);
+    h.time.fixedAccumulator = Real(t.at("fixedAccumulator"), "fixedAccumulator");
+    h.time.frameCount = Whole<int64_t>(t.at("frameCount"), "frameCount");
+    h.time.fixedStepCount = Whole<uint64_t>(t.at("fixedStepCount"), "fixedStepCount");
+    h.pointer = {Float(j.at("pointer").at(0), "pointer"), Float(j.at("pointer").at(1), "pointer")};
     h.pointerHeld = j.at("pointer").at(2).get<bool>();
-    h.screenWidth = j.at("screen").at(0).get<int>();
-    h.screenHeight = j.at("screen").at(1).get<int>();
+    h.screenWidth = Whole<int>(j.at("screen").at(0), "screen", 0, 1 << 14);
+    h.screenHeight = Whole<int>(j.at("screen").at(1), "screen", 0, 1 << 14);
     for (const json& v : j.at("settings")) {
       ReplaySetting s;
       s.key = v.at(0).get<std::string>();
-      s.isInt = v.at(1).is_number_integer();
+      s.isInt = v.at(1).is_number();
       if (s.isInt)
-        s.integer = v.at(1).get<long long>();
+        s.integer = Whole<long long>(v.at(1), "a setting");  // as the store holds it
       else
         s.text = v.at(1).get<std::string>();
       h.settings.push_back(std::move(s));
     }
     h.info = j.at("info").get<std::map<std::string, std::string>>();
-    h.frames = j.at("frames").get<int64_t>();
-    h.gameStartFrame = j.at("gameStartFrame").get<int64_t>();
-    h.gameSeconds = j.at("gameSeconds").get<double>();
-    h.result = j.at("result").get<int64_t>();
+    h.frames = Whole<int64_t>(j.at("frames"), "frames");
+    h.gameStartFrame = Whole<int64_t>(j.at("gameStartFrame"), "gameStartFrame");
+    h.gameSeconds = Real(j.at("gameSeconds"), "gameSeconds");
+    h.result = Whole<int64_t>(j.at("result"), "result");
     for (const json& p : j.at("checkpoints"))
-      h.checkpoints.push_back({p.at(0).get<int64_t>(), p.at(1).get<int>(), FromHex(p.at(2))});
+      h.checkpoints.push_back({Whole<int64_t>(p.at(0), "a checkpoint's frame"), Whole<int>(p.at(1), "a checkpoint's second"),
+                               FromHex(p.at(2))});
     if (h.frames < 0 || h.gameStartFrame < 0 || h.gameStartFrame > h.frames) {
       why = "its frame counts do not add up";
       return false;

@@ -40,7 +40,7 @@ std::unique_ptr<Engine> StartReplayRun(const ReplayFile& file, const ReplayRunHo
   PreferenceStore& store = Prefs::OpenInMemory();
   for (const ReplaySetting& s : h.settings) {
     if (s.isInt)
-      store.SetInt(s.key, static_cast<int>(s.integer));
+      store.SetInt64(s.key, s.integer);  // as recorded: a value past an int reads back clamped alike
     else
       store.SetString(s.key, s.text);
   }

@@ -108,6 +108,8 @@ TEST(PrefsSharing, AStoreThatCannotBeWrittenIsShownAndLeftAlone) {
     EXPECT_FALSE(seen.saved);
     ASSERT_EQ(seen.lines.size(), 1u);
     EXPECT_NE(seen.lines[0].find(file + " cannot be saved"), std::string::npos) << seen.lines[0];
+    // The lock file went with the last copy: the line gives why none can be made, not that none is there.
+    EXPECT_EQ(seen.lines[0].find("No such file"), std::string::npos) << seen.lines[0];
     EXPECT_EQ(Bytes(file), bytes) << "nothing written";
     for (const auto& name : Names(dir))
       EXPECT_EQ(name.find("damaged"), std::string::npos) << "nothing moved: " << name;
@@ -145,6 +147,24 @@ TEST(PrefsSharing, ASecondCopyShowsTheProgressAndNeverWritesIt) {
   EXPECT_TRUE(again->writable()) << "the lock went with the first copy";
   EXPECT_FALSE(again->inUseElsewhere());
   EXPECT_EQ(again->GetInt("COIN"), 100 + 7982);
+}
+
+TEST(PrefsSharing, AClosedStoreTakesItsLockFileAwayAndTheNextCopyStillKeepsOthersOut) {
+  TempFolder dir;
+  const std::string file = dir.File();
+  PreferenceStore::Open(file)->Save();
+  EXPECT_FALSE(fs::exists(file + ".lock")) << "the lock file stays after a clean close";
+  auto first = PreferenceStore::Open(file);
+  EXPECT_TRUE(fs::exists(file + ".lock"));
+  Debug::SetSink([](std::string_view) {});
+  auto second = PreferenceStore::Open(file);
+  Debug::SetSink(nullptr);
+  EXPECT_TRUE(second->inUseElsewhere());
+  second.reset();
+  EXPECT_TRUE(fs::exists(file + ".lock")) << "a copy that never held the lock removed the holder's file";
+  first.reset();
+  EXPECT_FALSE(fs::exists(file + ".lock"));
+  EXPECT_TRUE(PreferenceStore::Open(file)->writable());
 }
 
 TEST(PrefsSharing, AKilledCopyLeavesNoLockBehind) {
