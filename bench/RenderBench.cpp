@@ -101,6 +101,7 @@ void RunRenderFrame(benchmark::State& state, RenderSettings settings) {
   state.SetLabel(render->backendName() + ", " + std::to_string(render->drawList().items().size()) + " items");
   state.counters["particles"] = FindObjectOfType<ParticleSystem>()->particleCount();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench_pictures::CountDrawing(state, *render);
 }
 
 // The window and renderer the game picks by default (accelerated where available).

@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRecipe.h"
 
@@ -26,6 +29,18 @@ inline std::vector<engine::SpriteRef> WorldSprites() {
 inline engine::SpriteRef ButtonFace() {
   using namespace engine;
   return Sprite::Create(SpriteRecipe::Box({120, 120}, Color::Hex(0x3DBE5A), 30).Sliced(40).Resolution(1));
+}
+
+// What the last frame asked of the rasteriser: "fill" in screens (overdraw included), draw
+// calls, texture changes, items hidden under opaque ones, items drawn only in part.
+inline void CountDrawing(benchmark::State& state, const engine::RenderSystem& render) {
+  const engine::DrawStats s = render.drawStats();
+  const double screen = static_cast<double>(render.screenWidth()) * static_cast<double>(render.screenHeight());
+  state.counters["fill"] = screen > 0 ? s.filledPixels / screen : 0;
+  state.counters["calls"] = s.drawCalls;
+  state.counters["textures"] = s.textures;
+  state.counters["hidden"] = s.hidden;
+  state.counters["trimmed"] = s.trimmed;
 }
 
 }  // namespace bench_pictures

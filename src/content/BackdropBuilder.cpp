@@ -20,6 +20,7 @@ constexpr int kBackdropOrder = -1000;
 constexpr float kSkySide = 8;  // the sky sprite's side, in units at scale 1
 // A silhouette sprite's size at scale 1 (art::Silhouette), and how far its ground reaches below.
 constexpr float kLayerWidth = 40, kLayerHeight = 12, kGroundDepth = 80;
+constexpr float kTiles = 3;  // side by side, the middle one within half a tile of the camera
 }  // namespace
 
 void BackdropBuilder::Build(GameObject& cameraObject, const MapDef& map) {
@@ -53,19 +54,21 @@ void BackdropBuilder::Build(GameObject& cameraObject, const MapDef& map) {
     drift->baseY = l.y + height / 2;
     drift->tileWidth = width;
     const engine::SpriteRef sprite = art::Silhouette(l.kind, l.color, l.variant);
-    // Land under a skyline, so the wide overview shows no sky below the hills; stars have none.
-    const bool ground = l.kind != "space";
     for (int i = -1; i <= 1; ++i) {
       GameObject* tile = GameObject::Create("tile", layer);
       tile->transform().setLocalPosition({width * static_cast<float>(i), 0, 0});
       tile->transform().setLocalScale({l.scale, l.scale, 1});
       tile->AddComponent<engine::SpriteRenderer>(sprite, order);
-      if (ground) {
-        GameObject* fill = GameObject::Create("ground", tile);
-        fill->transform().setLocalPosition({0, -kLayerHeight / 2 - kGroundDepth / 2 + 0.4f, 0});
-        fill->AddComponent<engine::SpriteRenderer>(mapart::LayerFill(l.color, {kLayerWidth + 1.0f, kGroundDepth}), order);
-      }
       drift->tiles.emplace_back(tile);
+    }
+    // Land under the skyline, so the wide overview shows no sky below the hills (stars have
+    // none): one quad under the three tiles rather than one under each.
+    if (l.kind != "space") {
+      GameObject* fill = GameObject::Create("ground", layer);
+      fill->transform().setLocalPosition({0, (-kLayerHeight / 2 - kGroundDepth / 2 + 0.4f) * l.scale, 0});
+      fill->transform().setLocalScale({l.scale, l.scale, 1});
+      fill->AddComponent<engine::SpriteRenderer>(
+          mapart::LayerFill(l.color, {kLayerWidth * kTiles + 1.0f, kGroundDepth}), order);
     }
     ++order;
   }

@@ -19,6 +19,15 @@ struct WorldView {
   float pixelsPerUnit = 1;
 };
 
+// What the last frame drawn asked of the rasteriser (the null device counts nothing).
+struct DrawStats {
+  int drawCalls = 0;        // geometry batches and single copies
+  int textures = 0;         // changes of texture between them
+  double filledPixels = 0;  // the screen area of everything drawn, overdraw included
+  int hidden = 0;           // items not drawn: opaque ones above hide them
+  int trimmed = 0;          // items drawn only where nothing opaque above hides them
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -36,6 +45,8 @@ class RenderBackend {
   // What Draw just drew, as RGB bytes, rows from the top (false: this device keeps no pixels).
   virtual bool ReadPixels(std::vector<uint8_t>& /*rgb*/) { return false; }
   virtual void Present() = 0;
+  virtual DrawStats lastDrawStats() const { return {}; }
+  virtual void SetOcclusionCulling(bool /*on*/) {}
 };
 
 }  // namespace engine

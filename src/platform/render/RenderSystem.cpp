@@ -35,6 +35,9 @@ int RenderSystem::screenWidth() const { return backend_->width(); }
 int RenderSystem::screenHeight() const { return backend_->height(); }
 void RenderSystem::SetScreenSize(int width, int height) { backend_->SetSize(width, height); }
 
+DrawStats RenderSystem::drawStats() const { return backend_->lastDrawStats(); }
+void RenderSystem::SetOcclusionCulling(bool on) { backend_->SetOcclusionCulling(on); }
+
 void RenderSystem::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
 void RenderSystem::RequestScreenshotAt(std::string path, double seconds, bool quitAfter) {

@@ -14,11 +14,11 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/Screen.h"
 
 namespace engine {
 
-class RenderBackend;
 class SpritePainter;
 
 struct RenderSettings {
@@ -40,6 +40,8 @@ struct RenderSettings {
   // frame only once this much real time has passed since the last one drawn (a screenshot's
   // frame is always drawn). 0: every frame.
   double minRealSecondsBetweenDraws = 0;
+  // Items hidden under opaque ones above them are left out, or drawn only where they show.
+  bool occlusionCulling = true;
 };
 
 class RenderSystem final : public EngineSystem {
@@ -65,6 +67,10 @@ class RenderSystem final : public EngineSystem {
 
   // The items of the last frame, in draw order.
   const DrawList& drawList() const { return list_; }
+  // What drawing the last frame asked of the device.
+  DrawStats drawStats() const;
+  // Over the settings' occlusionCulling (to compare frames drawn with it and without).
+  void SetOcclusionCulling(bool on);
 
   // Saves the next frame drawn to a PNG file; the result is known after that frame.
   void RequestScreenshot(std::string path);

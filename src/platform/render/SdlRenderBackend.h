@@ -22,6 +22,8 @@ class SdlRenderBackend final : public RenderBackend {
   bool SaveScreenshot(const std::string& path) override;
   bool ReadPixels(std::vector<uint8_t>& rgb) override;
   void Present() override;
+  DrawStats lastDrawStats() const override;
+  void SetOcclusionCulling(bool on) override;
 
  private:
   struct Impl;

@@ -72,6 +72,7 @@ const SdlSpriteAtlas::Slot* SdlSpriteAtlas::Find(const Sprite& s) {
   if (slot.texture) {
     SDL_Rect r{slot.x, slot.y, slot.width, slot.height};
     SDL_UpdateTexture(slot.texture, &r, s.pixels().data(), slot.width * 4);
+    slot.opaque = LargestOpaqueRect(s.pixels(), slot.width, slot.height);
   } else {
     Debug::Log("Sprite \"" + s.name() + "\": texture upload failed: " + SDL_GetError());
   }

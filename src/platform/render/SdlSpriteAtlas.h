@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/OpaqueArea.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -21,6 +23,7 @@ class SdlSpriteAtlas {
     SDL_Texture* texture = nullptr;
     int x = 0, y = 0, width = 0, height = 0;  // the sprite's pixels inside the texture
     int textureWidth = 0, textureHeight = 0;
+    PixelRect opaque;  // the largest fully opaque part, in the sprite's own pixels
   };
 
   explicit SdlSpriteAtlas(SDL_Renderer* renderer);

@@ -14,8 +14,10 @@ SdlSpriteBatch::SdlSpriteBatch(SDL_Renderer* renderer, bool batched) : renderer_
 SdlSpriteBatch::~SdlSpriteBatch() = default;
 
 void SdlSpriteBatch::Use(SDL_Texture* texture) {
-  if (texture != texture_) Flush();
+  if (texture == texture_) return;
+  Flush();
   texture_ = texture;
+  ++switches_;
 }
 
 void SdlSpriteBatch::Flush() {
@@ -28,7 +30,8 @@ void SdlSpriteBatch::Flush() {
   indices_.clear();
 }
 
-void SdlSpriteBatch::Add(const SpriteDraw& d, Vec2 pos, Vec2 size, const SdlSpriteAtlas::Slot& slot) {
+void SdlSpriteBatch::Add(const SpriteDraw& d, Vec2 pos, Vec2 size, const SdlSpriteAtlas::Slot& slot,
+                         const QuadPart* part) {
   const float fill = d.fill == FillMethod::None ? 1.0f : Mathf::Clamp01(d.fillAmount);
   const bool radial = d.fill == FillMethod::Radial360 && fill < 1.0f;
   // The pivot in the drawn quad: a flip mirrors the picture about it.
@@ -60,7 +63,16 @@ void SdlSpriteBatch::Add(const SpriteDraw& d, Vec2 pos, Vec2 size, const SdlSpri
 
   Use(slot.texture);
   const int base = static_cast<int>(vertices_.size());
-  if (!radial) {
+  if (part && d.rotation == 0 && d.fill == FillMethod::None) {
+    // The part's corners in picture coordinates (a flip mirrors them).
+    const float a0 = d.flipX ? 1 - part->right : part->left, a1 = d.flipX ? 1 - part->left : part->right;
+    const float b0 = d.flipY ? 1 - part->top : part->bottom, b1 = d.flipY ? 1 - part->bottom : part->top;
+    vertices_.push_back(vertex(a0, b0));
+    vertices_.push_back(vertex(a1, b0));
+    vertices_.push_back(vertex(a1, b1));
+    vertices_.push_back(vertex(a0, b1));
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  } else if (!radial) {
     vertices_.push_back(vertex(0, 0));
     vertices_.push_back(vertex(fill, 0));
     vertices_.push_back(vertex(fill, 1));
@@ -125,6 +137,8 @@ void SdlSpriteBatch::CopyEx(const SpriteDraw& d, Vec2 pos, Vec2 size, const SdlS
   SDL_RenderCopyExF(renderer_, slot.texture, &src, &dst, -static_cast<double>(d.rotation), &center,
                     static_cast<SDL_RendererFlip>(flip));
   ++calls_;
+  if (slot.texture != texture_) ++switches_;
+  texture_ = slot.texture;
 }
 
 }  // namespace engine

@@ -11,6 +11,11 @@ struct SDL_Vertex;
 
 namespace engine {
 
+// Part of a quad as laid out on the screen, 0..1 from its left and from its bottom edge.
+struct QuadPart {
+  float left = 0, bottom = 0, right = 1, top = 1;
+};
+
 class SdlSpriteBatch {
  public:
   SdlSpriteBatch(SDL_Renderer* renderer, bool batched);
@@ -18,11 +23,21 @@ class SdlSpriteBatch {
   SdlSpriteBatch(const SdlSpriteBatch&) = delete;
   SdlSpriteBatch& operator=(const SdlSpriteBatch&) = delete;
 
-  // `position` and `size` are already in window pixels.
-  void Add(const SpriteDraw& d, Vec2 position, Vec2 size, const SdlSpriteAtlas::Slot& slot);
+  // `position` and `size` are already in window pixels. With a part, only that part of an
+  // upright, unfilled quad is drawn (batched renderers; the others draw the whole quad).
+  void Add(const SpriteDraw& d, Vec2 position, Vec2 size, const SdlSpriteAtlas::Slot& slot,
+           const QuadPart* part = nullptr);
   void Flush();
+  // Flushes before something else draws with its own texture (a label).
+  void Break() {
+    Flush();
+    texture_ = nullptr;
+  }
+  // Whether quads go out in batches (and Add draws parts of quads).
+  bool batched() const { return batched_; }
   int callsThisFrame() const { return calls_; }
-  void ResetCount() { calls_ = 0; }
+  int texturesThisFrame() const { return switches_; }
+  void ResetCount() { calls_ = switches_ = 0; }
 
  private:
   void CopyEx(const SpriteDraw& d, Vec2 position, Vec2 size, const SdlSpriteAtlas::Slot& slot, Vec2 pivot);
@@ -34,6 +49,7 @@ class SdlSpriteBatch {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int calls_ = 0;
+  int switches_ = 0;
 };
 
 }  // namespace engine
