@@ -194,10 +194,26 @@ SpriteRef Block(Vec2 size, const std::string& material) {
   return Sprite::Create(r.Resolution(ResolutionFor(size, 48)).Named("block " + material));
 }
 
-SpriteRef Slab(const std::vector<Vec2>& points, const std::string& material) {
+std::vector<SpriteRef> SlabRunPieces(const std::vector<Vec2>& outline,
+                                     const std::vector<std::pair<Vec2, Vec2>>& boxes, const std::string& material) {
+  constexpr float kRounding = 0.04f;
   const Color c = MaterialColor(material);
-  SpriteRecipe r = SpriteRecipe::Polygon(points, c, 0.04f).Gradient(engine::Lighter(c, 0.08f), engine::Darker(c, 0.22f));
-  return Sprite::Create(r.Resolution(ResolutionFor(r.size, 48)).Named("slab " + material));
+  Vec2 lo = outline.empty() ? Vec2{} : outline[0], hi = lo;
+  for (Vec2 p : outline) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  const Vec2 centre = (lo + hi) * 0.5f;
+  std::vector<Vec2> around;  // the run's outline about its own centre, so gradient and highlight span the run
+  for (Vec2 p : outline) around.push_back(p - centre);
+  const Vec2 margin{2 * kRounding, 2 * kRounding};
+  float ppu = 48;
+  for (const auto& [boxLo, boxHi] : boxes) ppu = std::min(ppu, ResolutionFor(boxHi - boxLo + margin, 48));
+  std::vector<SpriteRef> pieces;
+  for (const auto& [boxLo, boxHi] : boxes) {
+    SpriteRecipe r = SpriteRecipe::Polygon(around, c, kRounding).Gradient(engine::Lighter(c, 0.08f), engine::Darker(c, 0.22f));
+    r.size = boxHi - boxLo + margin;
+    r.layers[0].shape.center = centre - (boxLo + boxHi) * 0.5f;
+    pieces.push_back(Sprite::Create(r.Resolution(ppu).Named("slab " + material)));
+  }
+  return pieces;
 }
 
 SpriteRef PadBase(Vec2 size) {
@@ -214,7 +230,9 @@ SpriteRef PadTop(Vec2 size, Color color) {
 }
 
 SpriteRef Sky(Color top, Color bottom) {
-  return Sprite::Create(SpriteRecipe::Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {8, 8}, .radius = 0}, {8, 8}, top)
+  // The colour reaches past the sprite's edge, over its clear margin too: stretched over the
+  // whole view, an edge fading out would show as a pale band at the side of the screen.
+  return Sprite::Create(SpriteRecipe::Flat(Shape{.kind = ShapeKind::RoundedBox, .size = {8.5f, 8.5f}, .radius = 0}, {8, 8}, top)
                             .Gradient(top, bottom)
                             .Resolution(16)
                             .Named("sky"));

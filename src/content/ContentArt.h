@@ -3,6 +3,7 @@
 // bones, the map's blocks, pads and backdrops, the effect particles and the HUD's buttons and
 // icons. Every call with the same arguments returns the same cached sprite.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -24,7 +25,13 @@ engine::SpriteRef HeadDecoration(const std::string& name);
 // Map pieces. material: "concrete", "wood", "metal", "grass", "brick", "rubber".
 engine::Color MaterialColor(const std::string& material);
 engine::SpriteRef Block(engine::Vec2 size, const std::string& material);
-engine::SpriteRef Slab(const std::vector<engine::Vec2>& points, const std::string& material);
+// The pieces of a run of slabs (SlabRuns), one sprite for each box (world corners lo, hi): the
+// run's whole outline (world corners) cut to the piece's box, all at one resolution, so the
+// pieces meet without an outline, highlight or shading step between them. Each sprite is centred
+// on its box.
+std::vector<engine::SpriteRef> SlabRunPieces(const std::vector<engine::Vec2>& outline,
+                                             const std::vector<std::pair<engine::Vec2, engine::Vec2>>& boxes,
+                                             const std::string& material);
 engine::SpriteRef PadBase(engine::Vec2 size);
 engine::SpriteRef PadTop(engine::Vec2 size, engine::Color color);
 engine::SpriteRef Sky(engine::Color top, engine::Color bottom);

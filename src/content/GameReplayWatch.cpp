@@ -28,9 +28,9 @@ PlayerMovement* CurrentDummy() {
 }  // namespace
 
 void GameReplayWatch::AddReplayButton(engine::GameObject& resultsCard, GameReplayWatch& watch) {
-  // At the card's top right, clear of the ribbon and the rows.
+  // At the card's top right, clear of the ribbon (560 wide in the 1000-wide card) and the rows.
   engine::Button* b = flowui::ButtonWidget(&resultsCard, "Replay", flowart::kInk, flowart::IconPlay(), "REPLAY",
-                                           {1, 1}, {-24, -20}, {210, 72});
+                                           {1, 1}, {-14, -20}, {196, 72});
   flowui::OnClick(b, &watch, "OpenReplay");
 }
 

@@ -119,7 +119,10 @@ SpriteRef IconExit() {
 SpriteRef IconLock() {
   SpriteRecipe r = Glyph(Shape{.kind = ShapeKind::RoundedBox, .center = {0, -8}, .size = {40, 32}, .radius = 6},
                          Color::Hex(0xFFD84A));
-  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .center = {0, 10}, .size = {28, 30}, .radius = 6, .arcDegrees = 180},
+  // The shackle: the upper half of a ring (an arc runs clockwise from the top, so turned a
+  // quarter to the left it spans left to right over the top), both legs in the body: closed.
+  r.Add(FlatLayer(Shape{.kind = ShapeKind::Ring, .center = {0, 10}, .size = {28, 28}, .radius = 6, .rotation = 90,
+                        .arcDegrees = 180},
                   Color::Hex(0xFFD84A)));
   r.Add(FlatLayer(Shape{.kind = ShapeKind::Ellipse, .center = {0, -6}, .size = {8, 8}}, flowart::kInk));
   return Make(r, "home lock");

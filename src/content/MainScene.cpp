@@ -9,11 +9,9 @@
 #include "content/BackdropBuilder.h"
 #include "content/GameMaps.h"
 #include "content/HudBuilder.h"
+#include "content/HudPanelsBuilder.h"
 #include "content/LongLivedManagers.h"
 #include "content/MapPreviewBuilder.h"
-#include "content/MissionBannerBuilder.h"
-#include "content/PausePanelBuilder.h"
-#include "content/ResultsPanelBuilder.h"
 #include "content/PoseLabel.h"
 #include "content/VehicleBuilder.h"
 #include "content/VehicleShopBuilder.h"
@@ -207,10 +205,11 @@ void MainScene::Build(engine::Scene&) {
   // The map preview's buttons belong to the launch screen: built before the panels, so that the
   // results and pause veils cover them.
   MapPreviewParts preview = MapPreviewBuilder::Build(*cameraObject, *camera, follow, *hud.canvas, GameMaps::Templates());
-  ResultsPanelParts results = ResultsPanelBuilder::Build(hud.canvas, gui);
+  const HudPanels panels = HudPanelsBuilder::Build(hud.canvas, gui);
+  const ResultsPanelParts& results = panels.results;
+  const PausePanelParts& pause = panels.pause;
+  const MissionBannerParts& mission = panels.mission;
   GameReplayWatch::AddReplayButton(*hud.canvas->FindChild("Results/Card"), *replayWatch);
-  PausePanelParts pause = PausePanelBuilder::Build(hud.canvas, gui);
-  MissionBannerParts mission = MissionBannerBuilder::Build(hud.canvas);
   ads->m_RewardedAds = results.doubleCoins;
   auto* score = GameObject::Create("ScoreManager", managers)->AddComponent<ScoreManager>();
   score->_scoreUI = results.panel;

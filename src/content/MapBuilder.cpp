@@ -5,6 +5,7 @@
 
 #include "content/ContentArt.h"
 #include "content/MapArt.h"
+#include "content/SlabRuns.h"
 #include "hazards/AnimationPadding.h"
 #include "hazards/AnimationPadding1.h"
 #include "hazards/AnimationPadding2.h"
@@ -303,23 +304,29 @@ void MapBuilder::Build(GameObject& root, const MapDef& map) {
       Trigger(root, "PLATFORM area", "PLATFORM", {b.pos.x, b.pos.y + b.size.y / 2 + h / 2}, {b.size.x, h}, 0);
     }
   }
-  for (const MapSlab& s : map.slabs) {
-    Vec2 lo = s.points[0], hi = s.points[0];
-    for (Vec2 p : s.points) {
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  for (const SlabRun& run : SlabRuns::Join(map.slabs)) {
+    std::vector<std::pair<Vec2, Vec2>> boxes;
+    for (size_t piece : run.pieces) {
+      const std::vector<Vec2>& points = map.slabs[piece].points;
+      Vec2 lo = points[0], hi = points[0];
+      for (Vec2 p : points) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      boxes.emplace_back(lo, hi);
     }
-    const Vec2 center = (lo + hi) * 0.5f;
-    std::vector<Vec2> local;
-    for (Vec2 p : s.points) local.push_back(p - center);
-    GameObject* slab = GameObject::Create("slab " + std::to_string(index++), &root);
-    slab->setTag("PLATFORM");
-    slab->setLayer(ground);
-    slab->transform().setPosition(engine::Vec3(center));
-    auto* poly = slab->AddComponent<engine::PolygonCollider2D>();
-    poly->setPoints(local);
-    poly->setFriction(Friction(s.material));
-    slab->AddComponent<engine::SpriteRenderer>(art::Slab(local, s.material), kBlockOrder - 1);
+    const std::vector<engine::SpriteRef> pictures = art::SlabRunPieces(run.outline, boxes, run.material);
+    for (size_t k = 0; k < run.pieces.size(); ++k) {
+      const MapSlab& s = map.slabs[run.pieces[k]];
+      const Vec2 center = (boxes[k].first + boxes[k].second) * 0.5f;
+      std::vector<Vec2> local;
+      for (Vec2 p : s.points) local.push_back(p - center);
+      GameObject* slab = GameObject::Create("slab " + std::to_string(index++), &root);
+      slab->setTag("PLATFORM");
+      slab->setLayer(ground);
+      slab->transform().setPosition(engine::Vec3(center));
+      auto* poly = slab->AddComponent<engine::PolygonCollider2D>();
+      poly->setPoints(local);
+      poly->setFriction(Friction(s.material));
+      slab->AddComponent<engine::SpriteRenderer>(pictures[k], kBlockOrder - 1);
+    }
   }
   for (const MapArea& a : map.areas) Trigger(root, a.tag + " area", a.tag, a.pos, a.size, a.rotation);
   for (const MapPad& p : map.pads) BuildPad(root, p);

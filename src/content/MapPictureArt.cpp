@@ -6,6 +6,7 @@
 #include "content/GameMaps.h"
 #include "content/HazardTemplates.h"
 #include "content/MapBuilder.h"
+#include "content/SlabRuns.h"
 #include "platform/render/SpriteRecipe.h"
 
 namespace game {
@@ -51,10 +52,10 @@ engine::SpriteRef MapPictureArt::Draw(const MapDef& map, const HazardLayout& haz
                                   .size = {kSize.x - 8, top + kSize.y * 0.5f}, .radius = 0},
                             near.color.WithAlpha(0.55f)));
   }
-  for (const MapSlab& s : map.slabs) {
+  for (const SlabRun& run : SlabRuns::Join(map.slabs)) {  // a road in one piece, as the game draws it
     std::vector<Vec2> points;
-    for (Vec2 p : s.points) points.push_back(at(p));
-    r.Add(Solid(Shape{.kind = ShapeKind::Polygon, .points = std::move(points)}, art::MaterialColor(s.material)));
+    for (Vec2 p : run.outline) points.push_back(at(p));
+    r.Add(Solid(Shape{.kind = ShapeKind::Polygon, .points = std::move(points)}, art::MaterialColor(run.material)));
   }
   for (const MapBlock& b : map.blocks)
     r.Add(Solid(Shape{.kind = ShapeKind::RoundedBox, .center = at(b.pos), .size = b.size * at.scale,

@@ -9,11 +9,14 @@ namespace game {
 using engine::GameObject;
 using namespace flowui;
 
-PausePanelParts PausePanelBuilder::Build(GameObject* canvas, engine::Component* hud) {
-  PausePanelParts parts;
-  parts.pauseButton = ButtonWidget(canvas, "Pause", flowart::kInk, flowart::IconPause(), "", {1, 1}, {-30, -30},
-                                   {110, 110});
+engine::Button* PausePanelBuilder::BuildButton(GameObject* canvas, engine::Component* hud) {
+  engine::Button* button =
+      ButtonWidget(canvas, "Pause", flowart::kInk, flowart::IconPause(), "", {1, 1}, {-30, -30}, {110, 110});
+  OnClick(button, hud, "showPause");
+  return button;
+}
 
+void PausePanelBuilder::BuildPanel(GameObject* canvas, engine::Component* hud, PausePanelParts& parts) {
   GameObject* panel = Stretched("PausePanel", canvas);
   panel->AddComponent<engine::Image>(flowart::Dim());
   GameObject* card = Widget("Card", panel, {0.5f, 0.5f}, {0, 0}, {640, 520});
@@ -27,10 +30,8 @@ PausePanelParts PausePanelBuilder::Build(GameObject* canvas, engine::Component* 
                             {420, 120});
   parts.panel = panel;
 
-  OnClick(parts.pauseButton, hud, "showPause");
   OnClick(parts.resume, hud, "hidePause");
   OnClick(parts.menu, hud, "ClickToMenu");
-  return parts;
 }
 
 }  // namespace game

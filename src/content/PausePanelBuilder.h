@@ -17,8 +17,11 @@ struct PausePanelParts {
 
 class PausePanelBuilder {
  public:
-  // Build it on the HUD canvas after the HUD's widgets so that the panel covers them.
-  static PausePanelParts Build(engine::GameObject* canvas, engine::Component* hud = nullptr);
+  // The button belongs to the launch screen (the results' veil covers it); the panel goes on the
+  // HUD canvas after every other panel, so that it covers them all. BuildPanel fills the rest of
+  // `parts`.
+  static engine::Button* BuildButton(engine::GameObject* canvas, engine::Component* hud = nullptr);
+  static void BuildPanel(engine::GameObject* canvas, engine::Component* hud, PausePanelParts& parts);
 };
 
 }  // namespace game

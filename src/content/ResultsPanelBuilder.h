@@ -2,8 +2,8 @@
 // The results panel as it looks in "Main": a veil over the game, a card with the title, the six
 // result lines with their icons (line 0 the coins earned), the total, and the Again, Menu and
 // double-coins buttons, with its entrance ("show") and exit ("Off") animations. Build it on the
-// HUD canvas after the HUD's own widgets (later widgets draw on top) and before the mission
-// banner, then hand the parts to the HUD, the score board and the advertising wrapper.
+// HUD canvas after the HUD's own widgets and the mission banner (later widgets draw on top), as
+// HudPanelsBuilder does, then hand the parts to the HUD, the score board and the advertising wrapper.
 #include <array>
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include "content/ContentArt.h"
 #include "content/FlowWidgets.h"
+#include "content/HomeArt.h"
 #include "content/ShowHideController.h"
 #include "content/VehicleBuilder.h"
 #include "platform/anim/AnimationClip.h"
@@ -64,22 +65,6 @@ engine::SpriteRef Tile(Color c) {
   return engine::Sprite::Create(engine::SpriteRecipe::Box({3.3f, 2.3f}, c, 0.25f).Sliced(0.3f).Named("shop tile"));
 }
 
-engine::SpriteRef Lock() {
-  engine::SpriteRecipe r = engine::SpriteRecipe::Box({0.7f, 0.55f}, Color::Hex(0xF2B632), 0.08f);
-  r.size = {0.8f, 1.0f};
-  r.layers[0].shape.center = {0, -0.2f};
-  engine::ShapeLayer shackle;
-  shackle.shape.kind = engine::ShapeKind::Ring;
-  shackle.shape.center = {0, 0.12f};
-  shackle.shape.size = {0.5f, 0.5f};
-  shackle.shape.radius = 0.09f;
-  shackle.shape.arcDegrees = 180;
-  shackle.shape.rotation = -90;
-  shackle.fill = Color::Hex(0xC9CED6);
-  r.layers.insert(r.layers.begin(), shackle);
-  return engine::Sprite::Create(r.Named("lock"));
-}
-
 // Fits a picture into a box, keeping its proportions.
 Vec2 Fit(const engine::SpriteRef& sprite, Vec2 box) {
   if (!sprite || sprite->size().x <= 0 || sprite->size().y <= 0) return box;
@@ -100,7 +85,9 @@ void BuildEntry(GameObject* grid, int i, Vec2 at, Vec2 size, const engine::Sprit
   GameObject* buy = Stretched("btnUnlock", go);
   buy->AddComponent<engine::Image>(Tile(Color(0.08f, 0.09f, 0.12f, 0.72f)));
   item->btnUnlock = buy->AddComponent<engine::Button>();
-  Widget("lock", buy, {0.5f, 0.5f}, {0, 40}, {70, 88})->AddComponent<engine::Image>(Lock())->raycastTarget = false;
+  // The same closed padlock as the map list's locked maps.
+  Widget("lock", buy, {0.5f, 0.5f}, {0, 40}, {84, 84})->AddComponent<engine::Image>(homeart::IconLock())->raycastTarget =
+      false;
   Widget("coin", buy, {0.5f, 0}, {-70, 62}, {52, 52})->AddComponent<engine::Image>(art::IconCoin())->raycastTarget =
       false;
   item->txtPrice = Label(Widget("txtPrice", buy, {0.5f, 0}, {30, 62}, {160, 56}), "", 44, Color::Hex(0xFFE27A));

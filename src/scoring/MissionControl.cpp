@@ -41,7 +41,8 @@ void MissionControl::showMission() {
 engine::Coroutine MissionControl::HideAfter(float seconds) {
   co_await engine::WaitForSecondsRealtime(seconds);
   hiding_ = 0;
-  if (missionMan) missionMan->HideMission();
+  // A game that ended within the wait (or the results shortcut) keeps its end-of-game banner.
+  if (missionMan && !missionMan->showingEndOfGame()) missionMan->HideMission();
 }
 
 void MissionControl::SetCurValue(float boneBreak, float flipTime, float timeAir) {

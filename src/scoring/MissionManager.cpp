@@ -20,6 +20,7 @@ void MissionManager::setInfoMission(const std::string& cointake, const std::stri
 }
 
 void MissionManager::ShowMission() {
+  showingEndOfGame_ = false;
   gameObject().SetActive(true);
   if (!animator) return;
   animator->setEnabled(true);
@@ -27,12 +28,14 @@ void MissionManager::ShowMission() {
 }
 
 void MissionManager::HideMission() {
+  showingEndOfGame_ = false;
   if (!animator) return;
   animator->setEnabled(true);
   animator->SetTrigger("hide");
 }
 
 void MissionManager::showMissionOnEndGame() {
+  showingEndOfGame_ = true;
   gameObject().SetActive(true);
   if (!animator) return;
   animator->setEnabled(true);

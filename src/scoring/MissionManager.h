@@ -31,6 +31,12 @@ class MissionManager : public engine::Component {
   void eventAimHide();  // the end of the hide animation
   void _disableAnim();
   void disableAnim() {}
+  // The banner shows the end of a game (from showMissionOnEndGame until it is shown or hidden
+  // again): the scene start's or a restart's three-second wait must not send it up.
+  bool showingEndOfGame() const { return showingEndOfGame_; }
+
+ private:
+  bool showingEndOfGame_ = false;
 };
 
 }  // namespace game

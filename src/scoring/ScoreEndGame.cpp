@@ -44,6 +44,7 @@ void ScoreEndGame::Awake() {
 void ScoreEndGame::SetScore(const std::vector<std::string>& texts) {
   for (size_t i = 0; i < TEXTS.size() && i < texts.size(); ++i) Show(TEXTS[i], texts[i]);
   CoinsEarn = texts.empty() ? 0 : ReadInteger(texts[0]);
+  coinsToDouble_ = true;
   if (ScoreManager::Instance) Show(txtTotal, NumberText::Integer(ScoreManager::Instance->totalScore));
 }
 
@@ -64,6 +65,11 @@ void ScoreEndGame::DoubleCoinCall() {
 }
 
 void ScoreEndGame::DoubleCoinCallBack() {
+  if (!coinsToDouble_) {  // no scored game behind the panel, or its coins were doubled already
+    checkDoubleCoins = 0;
+    return;
+  }
+  coinsToDouble_ = false;
   if (TextLastEarn) TextLastEarn->SetActive(true);
   Show(TextLastEarnTxt, NumberText::Integer(CoinsEarn));
   Show(TextDoubleTxt, NumberText::Integer(2LL * CoinsEarn));
@@ -84,6 +90,7 @@ void ScoreEndGame::ResetDoubleCoinText() {
   Show(TextLastEarnTxt, "");
   Show(TextDoubleTxt, "");
   checkDoubleCoins = 0;
+  coinsToDouble_ = false;
   if (AdsController* ads = AdsController::Find()) ads->RequestRewardedAds();
 }
 

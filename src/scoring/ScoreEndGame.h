@@ -40,6 +40,12 @@ class ScoreEndGame : public engine::Component {
   void HideAnimation();
   void endShow();
   void ResetAnimationParameters();
+
+ private:
+  // A scored game's coins wait to be doubled from SetScore until they are paid or the panel is
+  // reset: the results shortcut (E) shows the panel again without a game, and must not pay the
+  // last game's coins once more after each restart.
+  bool coinsToDouble_ = false;
 };
 
 }  // namespace game

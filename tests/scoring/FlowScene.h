@@ -10,9 +10,7 @@
 #include "SceneParts.h"
 #include "content/HomeScene.h"
 #include "content/LongLivedManagers.h"
-#include "content/MissionBannerBuilder.h"
-#include "content/PausePanelBuilder.h"
-#include "content/ResultsPanelBuilder.h"
+#include "content/HudPanelsBuilder.h"
 #include "hazards/FireworkScript.h"
 #include "launch/BadLogic.h"
 #include "launch/CoinManager.h"
@@ -134,9 +132,10 @@ struct FlowScene {
     control->pressing = false;
 
     hud = canvas->AddComponent<game::GUIManager>();
-    results = game::ResultsPanelBuilder::Build(canvas, hud);
-    pause = game::PausePanelBuilder::Build(canvas, hud);
-    mission = game::MissionBannerBuilder::Build(canvas);
+    const game::HudPanels panels = game::HudPanelsBuilder::Build(canvas, hud);
+    results = panels.results;
+    pause = panels.pause;
+    mission = panels.mission;
     adsController->m_RewardedAds = results.doubleCoins;
 
     hud->panelUIGPL = panelUIGPL;

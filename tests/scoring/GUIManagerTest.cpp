@@ -4,6 +4,8 @@
 
 #include "FlowScene.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UISystem.h"
 
 using namespace engine;
 using flowtest::FlowScene;
@@ -100,6 +102,34 @@ TEST_F(GUIManagerTest, EndOfGamePausesBehindTheResultsThenAgainRestartsInTheSame
   EXPECT_EQ(s.data().IntAds(), 1);
 }
 
+// The results' veil lies over the whole game: the pause button cannot be pressed behind it (it
+// opened the pause panel over the results, and Resume then unpaused the game behind them), and
+// the mission banner's end-of-game state shows dimmed under it; the pause panel covers it all.
+TEST_F(GUIManagerTest, TheResultsVeilCoversThePauseButtonAndTheMissionBanner) {
+  FlowScene s;
+  s.e.RunFrames(60 * 4);  // the scene start's banner has gone up
+  s.EndGame(450);
+  ASSERT_TRUE(s.mission.banner->animator->IsInState("ShowEnd"));
+  EXPECT_FALSE(s.Tap(s.pause.pauseButton));
+  EXPECT_FALSE(s.pause.panel->activeSelf());
+  EXPECT_TRUE(game::BadLogic::pause);
+
+  // What lies on top at the banner's centre, were the banner a target itself.
+  auto* banner = s.mission.banner->gameObject().GetComponent<Image>();
+  ASSERT_TRUE(banner);
+  banner->raycastTarget = true;
+  const Vec2 centre = WidgetScreenCenter(s.mission.banner->gameObject());
+  Graphic* top = UISystem::GraphicAt(centre);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->gameObject().name(), "Dim");
+  EXPECT_EQ(top->gameObject().parent(), &s.results.panel->gameObject());
+
+  s.hud->showPause();
+  top = UISystem::GraphicAt(centre);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(&top->gameObject(), s.pause.panel);
+}
+
 TEST_F(GUIManagerTest, AgainAndMenuPaceTheInterstitials) {
   struct Case {
     int intAds, checkForAds;
@@ -179,4 +209,8 @@ TEST_F(GUIManagerTest, TheEKeyShowsTheResultsAndTheEndOfGameBanner) {
   s.e.RunFrames(2);
   EXPECT_TRUE(s.results.panel->gameObject().activeSelf());
   EXPECT_TRUE(s.mission.banner->animator->IsInState("ShowEnd"));
+  // Within the three seconds the scene start shows the banner for, it stays down all the same.
+  s.e.RunFrames(60 * 4);
+  EXPECT_TRUE(s.mission.banner->animator->IsInState("ShowEnd"));
+  EXPECT_TRUE(s.mission.banner->gameObject().activeSelf());
 }

@@ -73,6 +73,31 @@ TEST_F(ScoreEndGameTest, AGameOfNoCoinsStillCountsADoubling) {
   EXPECT_EQ(s.data().X2Coins(), 1);
 }
 
+// The E shortcut brings the panel back without a game: after a restart its offer must not pay the
+// last game's coins again (it did, once per restart, for nothing played).
+TEST_F(ScoreEndGameTest, TheResultsShortcutAfterARestartDoublesNothing) {
+  FlowScene s;
+  s.EndGame(2345);  // 23 coins
+  ASSERT_TRUE(s.Tap(s.results.again));
+  s.e.RunFrames(FlowScene::kSettle);
+  Input::state().QueueKey(KeyCode::E, true);
+  s.e.RunFrames(FlowScene::kSettle);
+  ASSERT_TRUE(s.results.panel->gameObject().activeSelf());
+  if (s.Tap(s.results.doubleCoins)) s.e.RunFrames(FlowScene::kSettle);
+  EXPECT_EQ(game::CoinManager::coin, 23);
+  EXPECT_EQ(s.data().X2Coins(), 0);
+  EXPECT_EQ(game::ScoreEndGame::checkDoubleCoins, 0);
+
+  // The next scored game's coins double as ever.
+  ASSERT_TRUE(s.Tap(s.results.again));
+  s.e.RunFrames(FlowScene::kSettle);
+  s.EndGame(500);  // 5 coins
+  ASSERT_TRUE(s.Tap(s.results.doubleCoins));
+  s.e.RunFrames(FlowScene::kSettle);
+  EXPECT_EQ(game::CoinManager::coin, 23 + 5 + 5);
+  EXPECT_EQ(s.data().X2Coins(), 1);
+}
+
 TEST_F(ScoreEndGameTest, ASkippedAdvertisementPaysNothingUntilTheRestartResetsTheOffer) {
   FlowScene s;
   s.ads->rewardedOutcome = RewardedResult::Skipped;

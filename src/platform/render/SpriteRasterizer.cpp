@@ -166,6 +166,30 @@ void PaintLayer(const ShapeLayer& layer, const SpriteRecipe& recipe, int w, int 
     }
   }
 }
+
+// Straight-alpha pixels are filtered colour and alpha apart: a texture scaled up on screen mixes
+// an edge pixel's colour with its clear neighbours' black, a dark fringe that shows every texel
+// as a step along a backdrop's skyline. Clear pixels beside painted ones take their colour (still
+// clear), so the filter mixes only the alpha. Only clear pixels change, and they weigh nothing, so
+// one pass in place reads the painted colours alone.
+void BleedIntoClear(int w, int h, std::vector<Rgba>& canvas) {
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) {
+      Rgba& c = canvas[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)];
+      if (c.a > 0) continue;
+      float r = 0, g = 0, b = 0, weight = 0;
+      for (int dj = -1; dj <= 1; ++dj) {
+        for (int di = -1; di <= 1; ++di) {
+          const int x = i + di, y = j + dj;
+          if (x < 0 || y < 0 || x >= w || y >= h) continue;
+          const Rgba& n = canvas[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+          r += n.r * n.a, g += n.g * n.a, b += n.b * n.a, weight += n.a;
+        }
+      }
+      if (weight > 0) c = {r / weight, g / weight, b / weight, 0};
+    }
+  }
+}
 }  // namespace
 
 float ShapeDistance(const Shape& s, Vec2 p) {
@@ -201,6 +225,7 @@ RasterImage RasterizeRecipe(const SpriteRecipe& recipe) {
                              (static_cast<float>(img.height) - 2) / std::max(recipe.size.y, 1e-6f));
   std::vector<Rgba> canvas(static_cast<size_t>(img.width) * static_cast<size_t>(img.height), Rgba{0, 0, 0, 0});
   for (const ShapeLayer& layer : recipe.layers) PaintLayer(layer, recipe, img.width, img.height, ppu, canvas);
+  BleedIntoClear(img.width, img.height, canvas);
   img.rgba.resize(canvas.size() * 4);
   // Rounded to the nearest byte (halves up, as lround does for these non-negative values).
   auto byte = [](float v) { return static_cast<uint8_t>(v > 0 ? (v < 1 ? v * 255.0f + 0.5f : 255.0f) : 0.0f); };
