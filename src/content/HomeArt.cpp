@@ -20,8 +20,6 @@ namespace {
 SpriteRecipe Glyph(Shape s, Color c = Color::White()) { return SpriteRecipe::Flat(std::move(s), {64, 64}, c); }
 SpriteRef Make(SpriteRecipe r, const std::string& name) { return Sprite::Create(r.Resolution(1).Named(name)); }
 
-const Color kConcrete = Color::Hex(0x9A918A);
-const Color kWood = Color::Hex(0xB07A45);
 }  // namespace
 
 SpriteRef LockVeil() {
