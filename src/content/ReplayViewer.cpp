@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -39,6 +40,22 @@ void ReplayViewer::Awake() {
   RegisterOperation("ZoomIn", [this] { ZoomIn(); });
   RegisterOperation("ZoomOut", [this] { ZoomOut(); });
   RegisterOperation("Back", [this] { Back(); });
+}
+
+// Sources tagged "MUSIC" (the menu's, the game's and the results' music) are turned down, not
+// stopped: they go on where they were when the viewer closes.
+void ReplayViewer::OnEnable() {
+  for (engine::AudioSource* s : engine::FindObjectsOfType<engine::AudioSource>())
+    if (s != sound.get() && s->gameObject().CompareTag("MUSIC") && s->volume > 0) {
+      hushed_.emplace_back(s, s->volume);
+      s->volume = 0;
+    }
+}
+
+void ReplayViewer::OnDisable() {
+  for (auto& [source, volume] : hushed_)
+    if (source) source->volume = volume;
+  hushed_.clear();
 }
 
 void ReplayViewer::TogglePlay() { playback->TogglePlay(); }

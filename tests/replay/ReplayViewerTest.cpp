@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "content/AutoPlayer.h"
 #include "content/GameApp.h"
@@ -22,6 +24,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/replay/ReplayView.h"
+#include "platform/replay/ReplayRecorder.h"
+#include "platform/ui/Text.h"
+#include "scoring/ScoreManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetPointer.h"
 
@@ -29,9 +34,19 @@ namespace {
 
 using engine::GameObject;
 
+// What the HUD's score read at the end of each frame, by frame number.
+struct HudScoreProbe : engine::Component {
+  std::map<int64_t, std::string>* seen = nullptr;
+  void LateUpdate() override {
+    game::ScoreManager* score = game::ScoreManager::Instance.get();
+    if (seen && score && score->txtScore) (*seen)[engine::Engine::Current().time().frameCount] = score->txtScore->text();
+  }
+};
+
 struct Viewer {
   std::unique_ptr<engine::Engine> e;
   game::AutoplayResult result;
+  std::map<int64_t, std::string> hudScores;
 
   // offscreen: a real (hidden) SDL window, whose events come through SDL's queue.
   explicit Viewer(bool offscreen = false) {
@@ -44,6 +59,8 @@ struct Viewer {
     config.renderer = "software";
     e = game::GameApp::CreateEngine(config);
     game::GameApp::OpenMain(*e, 2);
+    e->SetExecutionOrder<HudScoreProbe>(1 << 20);  // after every other LateUpdate
+    GameObject::Create("HUD score probe")->AddComponent<HudScoreProbe>()->seen = &hudScores;
     game::AutoPlayer player(*e, 0, 1.0f, 7);
     player.lingerSeconds = 1.0f;
     player.tapAgain = false;
@@ -274,6 +291,36 @@ TEST(ReplayViewer, AResizedWindowRedrawsThePictureAtItsNewSize) {
     v.Picture("replay-resized-" + std::to_string(static_cast<int>(size.x)));
   }
   ASSERT_TRUE(v.Tap("Back"));  // still where the player sees it
+}
+
+// The badge over the replay shows the HUD's score as it read at that moment of the game: 0 on
+// the launch screen, the damage points as they mount, the total once the game is scored.
+TEST(ReplayViewer, TheBadgeShowsTheHudsScoreAsItWas) {
+  Viewer v;
+  ASSERT_TRUE(v.result.scored);
+  const engine::ReplayFile* file = v.e->GetSystem<engine::ReplayRecorder>()->lastGame();
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(v.OpenFromResults());
+  engine::ReplayPlayback& p = *v.viewer()->playback;
+  const int64_t first = file->header.time.frameCount + file->header.gameStartFrame;
+  int64_t differing = 0, rising = 0;
+  std::string last;
+  for (int64_t f = 0; f < p.frames(); ++f) {
+    const std::string hud = v.hudScores.count(first + f) ? v.hudScores[first + f] : "<none>";
+    const std::string badge = std::to_string(p.reader().Get(f).score);
+    if (badge != hud && differing++ < 3) ADD_FAILURE() << "frame " << f << ": the HUD read " << hud << ", the badge " << badge;
+    rising += badge != last && f > 0;
+    last = badge;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GE(rising, 2) << "the score mounts during the replay";
+  EXPECT_EQ(last, std::to_string(v.result.total));
+  // The viewer's badge, partway through the crash.
+  p.Seek(p.duration() * 0.8);
+  p.Pause();
+  v.e->RunFrame();
+  EXPECT_EQ(v.viewer()->scoreLabel->text(), std::to_string(p.current().score));
+  EXPECT_NE(v.viewer()->scoreLabel->text(), "0");
 }
 
 }  // namespace

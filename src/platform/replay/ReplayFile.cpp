@@ -83,9 +83,9 @@ bool ReplayFile::Decode(const std::vector<uint8_t>& bytes, ReplayFile& out, Load
     return false;
   }
   if (version != kFormatVersion) {
-    error = LoadError::NewerFormat;
-    why = "it is in replay format " + std::to_string(version) + " and this build reads format " +
-          std::to_string(kFormatVersion);
+    error = LoadError::OtherFormat;
+    why = std::string("it is in ") + (version < kFormatVersion ? "an older" : "a newer") + " replay format (" +
+          std::to_string(version) + ") than this build reads (" + std::to_string(kFormatVersion) + ")";
     return false;
   }
   ReplayFile f;

@@ -17,9 +17,9 @@ struct ReplayFile {
   std::vector<uint8_t> inputs;  // InputTrack
   std::vector<uint8_t> states;  // DrawTrack (may be empty)
 
-  static constexpr uint32_t kFormatVersion = 2;  // 2: sprite renderers coded as the scene holds them
+  static constexpr uint32_t kFormatVersion = 3;  // 3: the window's resizes are among the inputs
 
-  enum class LoadError { None, Unreadable, Foreign, NewerFormat, Truncated, Corrupted };
+  enum class LoadError { None, Unreadable, Foreign, OtherFormat, Truncated, Corrupted };
   // False with the reason (one sentence naming the file) when the file cannot be used.
   static bool Load(const std::string& path, ReplayFile& out, LoadError& error, std::string& why);
   static bool Decode(const std::vector<uint8_t>& bytes, ReplayFile& out, LoadError& error, std::string& why);
