@@ -99,7 +99,8 @@ void ReplayViewer::Update() {
   if (Input::GetKeyDown(KeyCode::DownArrow)) Slower();
   if (Input::GetKeyDown(KeyCode::F)) FollowDummy();
   if (Input::GetKeyDown(KeyCode::S)) ToggleSlowMotion();
-  if (const float wheel = Input::state().wheel().y; wheel != 0 && view) view->Zoom(std::pow(1.15f, wheel));
+  if (const float wheel = Input::state().wheel().y; wheel != 0 && view)
+    view->ZoomAbout(std::pow(1.15f, wheel), Input::pointerPosition());
 
   Pinch();
   const engine::Vec2 p = Input::pointerPosition();
@@ -137,7 +138,7 @@ void ReplayViewer::Pinch() {
   const float span = (a - b).magnitude();
   const engine::Vec2 middle = (a + b) * 0.5f;
   const bool same = pinchSpan_ > 0 && pinchFingers_[0] == touches[0].finger && pinchFingers_[1] == touches[1].finger;
-  if (same && span > 1) view->Zoom(span / pinchSpan_);
+  if (same && span > 1) view->ZoomAbout(span / pinchSpan_, middle);
   // Under a pixel the middle is the fingers' jitter: it adds up until it is a move.
   if (!same || (middle - pinchMiddle_).magnitude() >= 1) {
     if (same) view->Pan(middle - pinchMiddle_);

@@ -1,8 +1,8 @@
 #pragma once
 // The replay viewer's controls: play and pause, seven speeds (1/16 to 4), frame steps both
 // ways, a scrub bar that jumps anywhere (backwards too) with the bone breaks marked on it, a free
-// camera (drag to pan, wheel, a two-finger pinch or the zoom buttons, FOLLOW to go back to the
-// dummy), and the slow
+// camera (drag to pan, wheel or a two-finger pinch about the pointer, the zoom buttons about the
+// middle, FOLLOW to go back to the dummy), and the slow
 // motion shown as played or removed. Keys: Space play/pause, Left/Right step, Up/Down speed,
 // F follow, S slow motion, Escape back. Sounds play with the picture up to twice the speed; the music
 // of the screen beneath is silent meanwhile. Back closes the viewer (what lies under it comes back).

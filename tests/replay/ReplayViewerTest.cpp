@@ -157,9 +157,18 @@ TEST(ReplayViewer, OpensFromTheResultsAndPlaysAtEverySpeedBackAndForth) {
   ASSERT_TRUE(v.Tap("StepBack"));
   EXPECT_EQ(p.frame(), at - 1);
 
-  // The free camera: zoom in, drag the picture, then follow the dummy again.
+  // The free camera: zoom in, drag the picture, then follow the dummy again. The wheel zooms
+  // about the pointer: what is under it stays there.
   engine::ReplayView& view = *viewer->view;
-  ASSERT_TRUE(v.Tap("ZoomIn"));
+  const engine::Vec2 pointer{300, 250};
+  engine::Input::state().QueuePointerMove(pointer);
+  v.e->RunFrame();
+  const engine::Vec2 under = view.WorldAt(pointer);
+  engine::Input::state().QueueWheel({0, 2});
+  v.e->RunFrame();
+  EXPECT_GT(view.zoom, 1.3f);
+  EXPECT_NEAR((view.WorldAt(pointer) - under).magnitude(), 0.0f, 1e-3f);
+  EXPECT_TRUE(view.follow);
   ASSERT_TRUE(v.Tap("ZoomIn"));
   EXPECT_GT(view.zoom, 1.5f);
   const engine::Vec2 eye = view.eye;
@@ -198,7 +207,7 @@ TEST(ReplayViewer, OpensFromTheResultsAndPlaysAtEverySpeedBackAndForth) {
 }
 
 // Two fingers on a touch screen, as SDL delivers them: apart zooms in, together zooms out, about
-// the middle of the picture while following the dummy; moving both drags the free camera.
+// the point between them (still following the dummy); moving both drags the free camera.
 TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
   Viewer v(true);
   ASSERT_TRUE(v.OpenFromResults());
@@ -216,6 +225,7 @@ TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
   };
   const int64_t frame = viewer.playback->frame();
   const engine::Vec2 eye = view.eye;
+  const engine::Vec2 between = view.WorldAt({640, 300});
   // Over the picture, clear of the controls: 200 pixels apart, then 400, then 300.
   finger(SDL_FINGERDOWN, 1, {540, 300});
   v.e->RunFrame();
@@ -231,7 +241,7 @@ TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
   v.e->RunFrame();
   EXPECT_NEAR(view.zoom, 1.5f, 0.01f);
   EXPECT_TRUE(view.follow) << "a pinch in place keeps following the dummy";
-  EXPECT_EQ(view.eye, eye);
+  EXPECT_NEAR((view.WorldAt({640, 300}) - between).magnitude(), 0.0f, 1e-3f) << "what is between the fingers stays there";
   // Both fingers 100 pixels to the left: the camera goes right, by what that is at this zoom.
   finger(SDL_FINGERMOTION, 1, {390, 300});
   finger(SDL_FINGERMOTION, 2, {690, 300});
