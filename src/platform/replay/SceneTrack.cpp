@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -111,38 +114,14 @@ int32_t SceneTrackWriter::NodeFor(Transform* t) {
   return index;
 }
 
-// Looks at a node and the ones above it (each once a frame) and writes those that changed. A
-// node whose subtree version stands still has the same local pose and parent: it is passed by.
-void SceneTrackWriter::CheckNode(int32_t index) {
-  while (index >= 0) {
-    Node* n = &nodes_[static_cast<size_t>(index)];
-    if (n->checked == frame_) return;
-    n->checked = frame_;
-    Transform* t = n->transform;
-    const uint64_t subtree = t->subtreeVersion();
-    if (n->declared && subtree == n->subtree) {
-      index = n->parent;
-      continue;
-    }
-    n->subtree = subtree;
-    const Transform* parent = t->parent();
-    if (parent != n->parentTransform || n->parent == kUnknown) {
-      const int32_t p = parent ? NodeFor(const_cast<Transform*>(parent)) : -1;  // may grow nodes_
-      n = &nodes_[static_cast<size_t>(index)];
-      n->parent = p;
-      n->parentTransform = parent;
-      n->moved = true;
-    }
-    const Vec3 position = t->localPosition(), scale = t->localScale();
-    const float raw[kPoseFields] = {position.x, position.y, t->localRotation(), scale.x, scale.y};
-    if (!n->declared || n->moved || std::memcmp(raw, n->raw, sizeof raw) != 0) WriteNode(*n, index, raw);
-    index = n->parent;
-  }
-}
-
 namespace {
 // A varint straight into a small buffer (the node's record is put together before it is kept).
-uint8_t* PutUnsigned(uint8_t* p, uint64_t v) {
+// Most numbers of a node record are small: one byte, without a loop.
+inline uint8_t* PutUnsigned(uint8_t* p, uint64_t v) {
+  if (v < 0x80) [[likely]] {
+    *p = static_cast<uint8_t>(v);
+    return p + 1;
+  }
   while (v >= 0x80) {
     *p++ = static_cast<uint8_t>(v | 0x80);
     v >>= 7;
@@ -150,48 +129,108 @@ uint8_t* PutUnsigned(uint8_t* p, uint64_t v) {
   *p++ = static_cast<uint8_t>(v);
   return p;
 }
-uint8_t* PutSigned(uint8_t* p, int64_t v) {
+inline uint8_t* PutSigned(uint8_t* p, int64_t v) {
   return PutUnsigned(p, (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
 }
 
+// A node's pose fields side by side, in two halves of four lanes: quantised, predicted and
+// compared a half at a time. Where the machine has no such lanes, a field at a time.
+struct Lanes {
+  int32_t v[SceneTrackWriter::kLanes];
+};
+
+#if defined(__SSE2__)
+constexpr float kHalfScales[2][4] = {{kScales[0], kScales[1], kScales[2], kScales[3]}, {kScales[4], 0, 0, 0}};
+
+// Quantise (ByteCoding.h) on every lane: the float adder rounds within +-2^22 steps; a pose
+// beyond that (or NaN) takes the slow way, field by field, with the same results.
+void QuantiseLanes(const float* raw, int32_t* out) {
+  const __m128 limit = _mm_set1_ps(4194304.0f), magic = _mm_set1_ps(12582912.0f);
+  const __m128 lo = _mm_mul_ps(_mm_loadu_ps(raw), _mm_loadu_ps(kHalfScales[0]));
+  const __m128 hi = _mm_mul_ps(_mm_loadu_ps(raw + 4), _mm_loadu_ps(kHalfScales[1]));
+  const __m128 inLo = _mm_and_ps(_mm_cmplt_ps(lo, limit), _mm_cmpgt_ps(lo, _mm_sub_ps(_mm_setzero_ps(), limit)));
+  const __m128 inHi = _mm_and_ps(_mm_cmplt_ps(hi, limit), _mm_cmpgt_ps(hi, _mm_sub_ps(_mm_setzero_ps(), limit)));
+  if ((_mm_movemask_ps(_mm_and_ps(inLo, inHi)) & 1) && _mm_movemask_ps(inLo) == 15) [[likely]] {
+    const __m128i bias = _mm_set1_epi32(0x4B400000);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(lo, magic)), bias));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(hi, magic)), bias));
+    return;
+  }
+  for (int f = 0; f < SceneTrackWriter::kLanes; ++f)
+    out[f] = f < SceneTrackWriter::kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
+}
+
+// Whether two sets of lanes are the same.
+bool SameLanes(const int32_t* a, const int32_t* b) {
+  const __m128i lo = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(a)),
+                                     _mm_load_si128(reinterpret_cast<const __m128i*>(b)));
+  const __m128i hi = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(a + 4)),
+                                     _mm_load_si128(reinterpret_cast<const __m128i*>(b + 4)));
+  return _mm_movemask_epi8(_mm_and_si128(lo, hi)) == 0xFFFF;
+}
+
+// residual = q - v - velocity (modulo 2^32); velocity = q - v; v = q. Returns which of the
+// pose fields have a residual, a bit each.
+uint32_t StepLanes(const int32_t* q, int32_t* v, int32_t* velocity, int32_t* residual) {
+  uint32_t nonzero = 0;
+  for (int half = 0; half < 2; ++half) {
+    auto* pv = reinterpret_cast<__m128i*>(v + 4 * half);
+    auto* pvel = reinterpret_cast<__m128i*>(velocity + 4 * half);
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4 * half));
+    const __m128i step = _mm_sub_epi32(now, _mm_load_si128(pv));
+    const __m128i r = _mm_sub_epi32(step, _mm_load_si128(pvel));
+    _mm_store_si128(pvel, step);
+    _mm_store_si128(pv, now);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(residual + 4 * half), r);
+    const uint32_t zero = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(r, _mm_setzero_si128()))));
+    nonzero |= (~zero & 15u) << (4 * half);
+  }
+  return nonzero & ((1u << SceneTrackWriter::kPoseFields) - 1);
+}
+#else
+void QuantiseLanes(const float* raw, int32_t* out) {
+  for (int f = 0; f < SceneTrackWriter::kLanes; ++f)
+    out[f] = f < SceneTrackWriter::kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
+}
+bool SameLanes(const int32_t* a, const int32_t* b) { return std::memcmp(a, b, SceneTrackWriter::kLanes * sizeof *a) == 0; }
+uint32_t StepLanes(const int32_t* q, int32_t* v, int32_t* velocity, int32_t* residual) {
+  uint32_t nonzero = 0;
+  for (int f = 0; f < SceneTrackWriter::kPoseFields; ++f) {
+    const int32_t step = Sub32(q[f], v[f]);
+    residual[f] = Sub32(step, velocity[f]);
+    velocity[f] = step;
+    v[f] = q[f];
+    nonzero |= residual[f] != 0 ? 1u << f : 0u;
+  }
+  return nonzero;
+}
+#endif
+
 }  // namespace
 
-void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kPoseFields]) {
-  int32_t residual[kPoseFields];
+[[gnu::always_inline]] inline void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kLanes]) {
+  // Straight-line: this runs for every part of a flying dummy and every backdrop layer on every
+  // frame. Steps are taken modulo 2^32 here and in the reader: a saturated pose flung end to end
+  // cannot overflow.
+  alignas(16) int32_t q[kLanes];
+  QuantiseLanes(raw, q);
+  std::memcpy(n.raw, raw, sizeof raw);
+  int32_t residual[kLanes];
   uint32_t mask;
   if (n.declared) {
-    // Straight-line: this runs for every part of a flying dummy on every physics step. A scale
-    // that is bit for bit the one last looked at quantises as it did then.
-    int32_t q[kPoseFields];
-    q[0] = Quantise(raw[0], kScales[0]);
-    q[1] = Quantise(raw[1], kScales[1]);
-    q[2] = Quantise(raw[2], kScales[2]);
-    q[3] = FloatBits(raw[3]) == FloatBits(n.raw[3]) ? n.v[3] : Quantise(raw[3], kScales[3]);
-    q[4] = FloatBits(raw[4]) == FloatBits(n.raw[4]) ? n.v[4] : Quantise(raw[4], kScales[4]);
-    std::memcpy(n.raw, raw, sizeof raw);
     // Still in whole steps: nothing written, and nothing learnt (the reader keeps its motion).
-    if (!n.moved && q[0] == n.v[0] && q[1] == n.v[1] && q[2] == n.v[2] && q[3] == n.v[3] && q[4] == n.v[4]) return;
-#pragma GCC unroll 5
-    for (int f = 0; f < kPoseFields; ++f) {
-      // Modulo 2^32 here and in the reader: a saturated pose flung end to end cannot overflow.
-      const int32_t step = Sub32(q[f], n.v[f]);
-      residual[f] = Sub32(step, n.velocity[f]);
-      n.velocity[f] = step;
-      n.v[f] = q[f];
-    }
-    mask = n.moved ? kParent : 0u;
+    if (!n.moved && SameLanes(q, n.v)) return;
+    mask = StepLanes(q, n.v, n.velocity, residual) | (n.moved ? kParent : 0u);
   } else {
     // Written whole, from nothing moving.
-    std::memcpy(n.raw, raw, sizeof raw);
-    for (int f = 0; f < kPoseFields; ++f) {
-      residual[f] = n.v[f] = Quantise(raw[f], kScales[f]);
-      n.velocity[f] = 0;
-    }
+    std::memcpy(residual, q, sizeof q);
+    std::memcpy(n.v, q, sizeof q);
+    std::fill(std::begin(n.velocity), std::end(n.velocity), 0);
     mask = kFresh | kParent;
+    for (int f = 0; f < kPoseFields; ++f) mask |= residual[f] != 0 ? 1u << f : 0u;
   }
-  mask |= (residual[0] != 0 ? 1u : 0u) | (residual[1] != 0 ? 2u : 0u) | (residual[2] != 0 ? 4u : 0u) |
-          (residual[3] != 0 ? 8u : 0u) | (residual[4] != 0 ? 16u : 0u);
-  if (nodeBuf_.size() < nodeUsed_ + kMaxNodeRecord) nodeBuf_.resize(2 * nodeBuf_.size() + kMaxNodeRecord);
+  if (nodeBuf_.size() < nodeUsed_ + kMaxNodeRecord) [[unlikely]]
+    nodeBuf_.resize(2 * nodeBuf_.size() + kMaxNodeRecord);
   uint8_t* const start = nodeBuf_.data() + nodeUsed_;
   // Numbers as steps from the one before in this frame: most often the next one.
   uint8_t* p = PutSigned(start, static_cast<int64_t>(index) - lastNode_);
@@ -205,6 +244,35 @@ void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kPos
   n.declared = true;
   n.moved = false;
   ++nodeCount_;
+}
+
+// Looks at a node and the ones above it (each once a frame) and writes those that changed. A
+// node whose subtree version stands still has the same local pose and parent: it is passed by.
+void SceneTrackWriter::CheckNode(int32_t index) {
+  while (index >= 0) {
+    Node* n = &nodes_[static_cast<size_t>(index)];
+    if (n->checked == frame_) return;
+    n->checked = frame_;
+    const Transform* t = n->transform;
+    const uint64_t subtree = t->subtreeVersion();
+    if (n->declared && subtree == n->subtree) {
+      index = n->parent;
+      continue;
+    }
+    n->subtree = subtree;
+    const Transform* parent = t->parent();
+    if (parent != n->parentTransform || n->parent == kUnknown) [[unlikely]] {
+      const int32_t p = parent ? NodeFor(const_cast<Transform*>(parent)) : -1;  // may grow nodes_
+      n = &nodes_[static_cast<size_t>(index)];
+      n->parent = p;
+      n->parentTransform = parent;
+      n->moved = true;
+    }
+    const Vec3 position = t->localPosition(), scale = t->localScale();
+    alignas(16) const float raw[kLanes] = {position.x, position.y, t->localRotation(), scale.x, scale.y, 0, 0, 0};
+    if (!n->declared || n->moved || std::memcmp(raw, n->raw, kPoseFields * sizeof(float)) != 0) WriteNode(*n, index, raw);
+    index = n->parent;
+  }
 }
 
 void SceneTrackWriter::WriteSlot(Slot& s, SpriteTableWriter& sprites) {

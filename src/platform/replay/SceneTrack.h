@@ -27,6 +27,9 @@ class Transform;
 class SceneTrackWriter {
  public:
   static constexpr int kPoseFields = 5;  // local x, y, rotation, scale x, y
+  // Pose fields in lanes of eight (the last three always zero), so a node is quantised and
+  // predicted in a few vector steps.
+  static constexpr int kLanes = 8;
   // Brings the list of renderers up to date and puts what the renderers it does not code drew
   // (their world items, by slot) in frame.items; particles are marked coarse.
   void Prepare(DrawFrame& frame);
@@ -35,17 +38,17 @@ class SceneTrackWriter {
 
  private:
   struct Node {
+    alignas(16) float raw[kLanes] = {};  // as last looked at (unchanged: no need to quantise)
+    alignas(16) int32_t v[kLanes] = {};
+    alignas(16) int32_t velocity[kLanes] = {};
     Transform* transform = nullptr;
-    ObjectHandle handle{};
     const Transform* parentTransform = nullptr;
-    int32_t parent = -1;
-    float raw[kPoseFields] = {};  // as last looked at (unchanged: no need to quantise)
-    int32_t v[kPoseFields] = {};
-    int32_t velocity[kPoseFields] = {};
     uint64_t subtree = 0;  // its subtree version when written: unchanged, so is its local pose
     uint64_t checked = 0;  // the frame it was last looked at
+    int32_t parent = -1;
     bool declared = false;
     bool moved = false;  // its parent changed since it was last written
+    ObjectHandle handle{};
   };
   enum class Kind : uint8_t { Sprite, Drawn, Skipped };
   struct Slot {
@@ -66,7 +69,7 @@ class SceneTrackWriter {
   void Resync();
   int32_t NodeFor(Transform* t);
   void CheckNode(int32_t index);
-  void WriteNode(Node& n, int32_t index, const float (&raw)[kPoseFields]);
+  void WriteNode(Node& n, int32_t index, const float (&raw)[kLanes]);
   void WriteSlot(Slot& s, SpriteTableWriter& sprites);
   void Hide(Slot& s);
   void PutSlotId(uint32_t id);
