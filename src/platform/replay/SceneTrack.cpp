@@ -260,7 +260,8 @@ void SceneTrackWriter::CheckNode(int32_t index) {
       continue;
     }
     n->subtree = subtree;
-    const Transform* parent = t->parent();
+    const GameObject* above = t->gameObject().parent();  // Transform::parent(), without a call
+    const Transform* parent = above ? &above->transform() : nullptr;
     if (parent != n->parentTransform || n->parent == kUnknown) [[unlikely]] {
       const int32_t p = parent ? NodeFor(const_cast<Transform*>(parent)) : -1;  // may grow nodes_
       n = &nodes_[static_cast<size_t>(index)];
