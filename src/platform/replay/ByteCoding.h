@@ -56,12 +56,13 @@ inline Color UnpackColor(uint32_t v) {
 
 class ByteWriter {
  public:
+  // Most numbers in a stream are small: one byte, without the loop.
   void Unsigned(uint64_t v) {
-    while (v >= 0x80) {
-      bytes_.push_back(static_cast<uint8_t>(v | 0x80));
-      v >>= 7;
+    if (v < 0x80) [[likely]] {
+      bytes_.push_back(static_cast<uint8_t>(v));
+      return;
     }
-    bytes_.push_back(static_cast<uint8_t>(v));
+    Long(v);
   }
   void Signed(int64_t v) { Unsigned((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
   void Byte(uint8_t b) { bytes_.push_back(b); }
@@ -82,6 +83,13 @@ class ByteWriter {
   size_t size() const { return bytes_.size(); }
 
  private:
+  [[gnu::noinline]] void Long(uint64_t v) {
+    while (v >= 0x80) {
+      bytes_.push_back(static_cast<uint8_t>(v | 0x80));
+      v >>= 7;
+    }
+    bytes_.push_back(static_cast<uint8_t>(v));
+  }
   std::vector<uint8_t> bytes_;
 };
 

@@ -158,7 +158,10 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
   if (key || f.score != last_.score) flags |= kScore;
   if (!f.marks.empty()) flags |= kMarks;
   if (!f.sounds.empty()) flags |= kSounds;
-  if (key || PackColor(f.background) != PackColor(last_.background)) flags |= kBackground;
+  // Bit for bit the same colour packs the same: most frames need not pack it.
+  if (key || (std::memcmp(&f.background, &last_.background, sizeof(Color)) != 0 &&
+              PackColor(f.background) != PackColor(last_.background)))
+    flags |= kBackground;
   if (key || f.timeScale != last_.timeScale) flags |= kScale;
   if (scene) flags |= kScene;
   if (!f.groups.empty()) flags |= kItemGroups;
