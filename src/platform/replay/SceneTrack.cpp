@@ -135,100 +135,90 @@ inline uint8_t* PutSigned(uint8_t* p, int64_t v) {
 
 // A node's pose fields side by side, in two halves of four lanes: quantised, predicted and
 // compared a half at a time. Where the machine has no such lanes, a field at a time.
-struct Lanes {
-  int32_t v[SceneTrackWriter::kLanes];
-};
-
 #if defined(__SSE2__)
-constexpr float kHalfScales[2][4] = {{kScales[0], kScales[1], kScales[2], kScales[3]}, {kScales[4], 0, 0, 0}};
-
-// Quantise (ByteCoding.h) on every lane: the float adder rounds within +-2^22 steps; a pose
-// beyond that (or NaN) takes the slow way, field by field, with the same results.
-void QuantiseLanes(const float* raw, int32_t* out) {
-  const __m128 limit = _mm_set1_ps(4194304.0f), magic = _mm_set1_ps(12582912.0f);
-  const __m128 lo = _mm_mul_ps(_mm_loadu_ps(raw), _mm_loadu_ps(kHalfScales[0]));
-  const __m128 hi = _mm_mul_ps(_mm_loadu_ps(raw + 4), _mm_loadu_ps(kHalfScales[1]));
-  const __m128 inLo = _mm_and_ps(_mm_cmplt_ps(lo, limit), _mm_cmpgt_ps(lo, _mm_sub_ps(_mm_setzero_ps(), limit)));
-  const __m128 inHi = _mm_and_ps(_mm_cmplt_ps(hi, limit), _mm_cmpgt_ps(hi, _mm_sub_ps(_mm_setzero_ps(), limit)));
-  if ((_mm_movemask_ps(_mm_and_ps(inLo, inHi)) & 1) && _mm_movemask_ps(inLo) == 15) [[likely]] {
-    const __m128i bias = _mm_set1_epi32(0x4B400000);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(lo, magic)), bias));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(hi, magic)), bias));
-    return;
-  }
-  for (int f = 0; f < SceneTrackWriter::kLanes; ++f)
-    out[f] = f < SceneTrackWriter::kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
-}
-
-// Whether two sets of lanes are the same.
-bool SameLanes(const int32_t* a, const int32_t* b) {
-  const __m128i lo = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(a)),
-                                     _mm_load_si128(reinterpret_cast<const __m128i*>(b)));
-  const __m128i hi = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(a + 4)),
-                                     _mm_load_si128(reinterpret_cast<const __m128i*>(b + 4)));
-  return _mm_movemask_epi8(_mm_and_si128(lo, hi)) == 0xFFFF;
-}
-
-// residual = q - v - velocity (modulo 2^32); velocity = q - v; v = q. Returns which of the
-// pose fields have a residual, a bit each.
-uint32_t StepLanes(const int32_t* q, int32_t* v, int32_t* velocity, int32_t* residual) {
-  uint32_t nonzero = 0;
-  for (int half = 0; half < 2; ++half) {
-    auto* pv = reinterpret_cast<__m128i*>(v + 4 * half);
-    auto* pvel = reinterpret_cast<__m128i*>(velocity + 4 * half);
-    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4 * half));
-    const __m128i step = _mm_sub_epi32(now, _mm_load_si128(pv));
-    const __m128i r = _mm_sub_epi32(step, _mm_load_si128(pvel));
-    _mm_store_si128(pvel, step);
-    _mm_store_si128(pv, now);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(residual + 4 * half), r);
-    const uint32_t zero = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(r, _mm_setzero_si128()))));
-    nonzero |= (~zero & 15u) << (4 * half);
-  }
-  return nonzero & ((1u << SceneTrackWriter::kPoseFields) - 1);
-}
-#else
-void QuantiseLanes(const float* raw, int32_t* out) {
-  for (int f = 0; f < SceneTrackWriter::kLanes; ++f)
-    out[f] = f < SceneTrackWriter::kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
-}
-bool SameLanes(const int32_t* a, const int32_t* b) { return std::memcmp(a, b, SceneTrackWriter::kLanes * sizeof *a) == 0; }
-uint32_t StepLanes(const int32_t* q, int32_t* v, int32_t* velocity, int32_t* residual) {
-  uint32_t nonzero = 0;
-  for (int f = 0; f < SceneTrackWriter::kPoseFields; ++f) {
-    const int32_t step = Sub32(q[f], v[f]);
-    residual[f] = Sub32(step, velocity[f]);
-    velocity[f] = step;
-    v[f] = q[f];
-    nonzero |= residual[f] != 0 ? 1u << f : 0u;
-  }
-  return nonzero;
+// Quantise (ByteCoding.h) on four lanes: the float adder rounds within +-2^22 steps. False when
+// a lane is beyond that (or NaN): that pose takes the slow way, field by field.
+bool QuantiseFour(__m128 raw, __m128 scale, __m128i& out) {
+  const __m128 limit = _mm_set1_ps(4194304.0f);
+  const __m128 q = _mm_mul_ps(raw, scale);
+  const __m128 in = _mm_and_ps(_mm_cmplt_ps(q, limit), _mm_cmpgt_ps(q, _mm_sub_ps(_mm_setzero_ps(), limit)));
+  out = _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(q, _mm_set1_ps(12582912.0f))), _mm_set1_epi32(0x4B400000));
+  return _mm_movemask_ps(in) == 15;
 }
 #endif
 
 }  // namespace
 
+// Codes a node whose pose fields (raw) differ from those last looked at. Straight-line: this
+// runs for every part of a flying dummy and every backdrop layer on every frame. Steps are
+// taken modulo 2^32 here and in the reader: a saturated pose flung end to end cannot overflow.
 [[gnu::always_inline]] inline void SceneTrackWriter::WriteNode(Node& n, int32_t index, const float (&raw)[kLanes]) {
-  // Straight-line: this runs for every part of a flying dummy and every backdrop layer on every
-  // frame. Steps are taken modulo 2^32 here and in the reader: a saturated pose flung end to end
-  // cannot overflow.
   alignas(16) int32_t q[kLanes];
-  QuantiseLanes(raw, q);
-  std::memcpy(n.raw, raw, sizeof raw);
-  int32_t residual[kLanes];
+  alignas(16) int32_t residual[kLanes];
   uint32_t mask;
+#if defined(__SSE2__)
+  __m128i qLo, qHi;
+  const __m128 rawLo = _mm_load_ps(raw), rawHi = _mm_load_ps(raw + 4);
+  _mm_store_ps(n.raw, rawLo);
+  _mm_store_ps(n.raw + 4, rawHi);
+  const bool fast = QuantiseFour(rawLo, _mm_setr_ps(kScales[0], kScales[1], kScales[2], kScales[3]), qLo) &
+                    QuantiseFour(rawHi, _mm_setr_ps(kScales[4], 0, 0, 0), qHi);
+  if (!fast) [[unlikely]] {
+    for (int f = 0; f < kLanes; ++f) q[f] = f < kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
+    qLo = _mm_load_si128(reinterpret_cast<const __m128i*>(q));
+    qHi = _mm_load_si128(reinterpret_cast<const __m128i*>(q + 4));
+  }
+  auto* v = reinterpret_cast<__m128i*>(n.v);
+  auto* velocity = reinterpret_cast<__m128i*>(n.velocity);
   if (n.declared) {
+    const __m128i lastLo = _mm_load_si128(v), lastHi = _mm_load_si128(v + 1);
     // Still in whole steps: nothing written, and nothing learnt (the reader keeps its motion).
-    if (!n.moved && SameLanes(q, n.v)) return;
-    mask = StepLanes(q, n.v, n.velocity, residual) | (n.moved ? kParent : 0u);
+    if (!n.moved &&
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(qLo, lastLo), _mm_cmpeq_epi32(qHi, lastHi))) == 0xFFFF)
+      return;
+    const __m128i stepLo = _mm_sub_epi32(qLo, lastLo), stepHi = _mm_sub_epi32(qHi, lastHi);
+    const __m128i rLo = _mm_sub_epi32(stepLo, _mm_load_si128(velocity));
+    const __m128i rHi = _mm_sub_epi32(stepHi, _mm_load_si128(velocity + 1));
+    _mm_store_si128(velocity, stepLo);
+    _mm_store_si128(velocity + 1, stepHi);
+    _mm_store_si128(reinterpret_cast<__m128i*>(residual), rLo);
+    _mm_store_si128(reinterpret_cast<__m128i*>(residual + 4), rHi);
+    mask = n.moved ? kParent : 0u;
   } else {
     // Written whole, from nothing moving.
+    _mm_store_si128(velocity, _mm_setzero_si128());
+    _mm_store_si128(velocity + 1, _mm_setzero_si128());
+    _mm_store_si128(reinterpret_cast<__m128i*>(residual), qLo);
+    _mm_store_si128(reinterpret_cast<__m128i*>(residual + 4), qHi);
+    mask = kFresh | kParent;
+  }
+  _mm_store_si128(v, qLo);
+  _mm_store_si128(v + 1, qHi);
+  // Which fields have a residual: the lanes that are not zero (the last three always are).
+  const __m128i zero = _mm_setzero_si128();
+  const uint32_t zeroLanes =
+      static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(residual)), zero)))) |
+      static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(residual + 4)), zero)))) << 4;
+  mask |= ~zeroLanes & ((1u << kPoseFields) - 1);
+#else
+  std::memcpy(n.raw, raw, sizeof raw);
+  for (int f = 0; f < kLanes; ++f) q[f] = f < kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
+  if (n.declared) {
+    if (!n.moved && std::memcmp(q, n.v, sizeof q) == 0) return;
+    for (int f = 0; f < kLanes; ++f) {
+      const int32_t step = Sub32(q[f], n.v[f]);
+      residual[f] = Sub32(step, n.velocity[f]);
+      n.velocity[f] = step;
+    }
+    mask = n.moved ? kParent : 0u;
+  } else {
     std::memcpy(residual, q, sizeof q);
-    std::memcpy(n.v, q, sizeof q);
     std::fill(std::begin(n.velocity), std::end(n.velocity), 0);
     mask = kFresh | kParent;
-    for (int f = 0; f < kPoseFields; ++f) mask |= residual[f] != 0 ? 1u << f : 0u;
   }
+  std::memcpy(n.v, q, sizeof q);
+  for (int f = 0; f < kPoseFields; ++f) mask |= residual[f] != 0 ? 1u << f : 0u;
+#endif
   if (nodeBuf_.size() < nodeUsed_ + kMaxNodeRecord) [[unlikely]]
     nodeBuf_.resize(2 * nodeBuf_.size() + kMaxNodeRecord);
   uint8_t* const start = nodeBuf_.data() + nodeUsed_;
