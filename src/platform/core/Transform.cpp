@@ -12,12 +12,22 @@ void Transform::Touch() {
   const uint64_t v = ++g_transformClock;
   Stamp(v);
   StampAncestors(v);
+  physicsChanges_ += readByPhysicsBelow_;
 }
 
 void Transform::MarkSubtreeChanged() { StampAncestors(++g_transformClock); }
 
+// The walk up also tells new ancestors (after a change of parent) what physics reads below them.
 void Transform::StampAncestors(uint64_t version) {
-  for (Transform* t = this; t; t = t->parent()) t->subtreeVersion_ = version;
+  const bool read = readByPhysicsBelow_;
+  for (Transform* t = this; t; t = t->parent()) {
+    t->subtreeVersion_ = version;
+    t->readByPhysicsBelow_ = t->readByPhysicsBelow_ || read;
+  }
+}
+
+void Transform::setReadByPhysics() {
+  for (Transform* t = this; t && !t->readByPhysicsBelow_; t = t->parent()) t->readByPhysicsBelow_ = true;
 }
 
 void Transform::Stamp(uint64_t version) {

@@ -53,6 +53,11 @@ class Transform {
   uint64_t worldVersion() const { return worldVersion_; }
   // The stamp of the latest change of any transform: unchanged means nothing moved since.
   static uint64_t latestVersion();
+  // Physics reads this transform (a body or a collider is on its object). Changes of it or of
+  // an ancestor are counted in physicsChanges(), so physics can tell that nothing it reads moved
+  // without walking its bodies, however much the camera and the widgets move.
+  void setReadByPhysics();
+  static uint64_t physicsChanges() { return physicsChanges_; }
   // Increases on every change of this transform or of any descendant, and when a descendant is
   // added, removed, activated or deactivated or its components change: what a widget tree's
   // layout and hit testing depend on, read at its root.
@@ -71,6 +76,8 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   uint64_t worldVersion_ = 0;
   uint64_t subtreeVersion_ = 0;
+  bool readByPhysicsBelow_ = false;  // here or in a descendant (kept when that goes)
+  static inline uint64_t physicsChanges_ = 0;
 };
 
 }  // namespace engine
