@@ -37,6 +37,11 @@ class Transform {
   Vec3 lossyScale() const;
   // Position and rotation in one go (what physics writes back after a step).
   void SetWorldPose(Vec2 position, float rotationDegrees);
+  // The same as one of many changes that share the stamp `pass` (from NewPass()): physics writes
+  // every body back under one stamp, so what an earlier write in the pass stamped (the subtree
+  // of a body below another, the ancestors they share) is not stamped again. Parents first.
+  void SetWorldPose(Vec2 position, float rotationDegrees, uint64_t pass);
+  static uint64_t NewPass();
 
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
@@ -70,6 +75,8 @@ class Transform {
   void Touch();
   void Stamp(uint64_t version);
   void StampAncestors(uint64_t version);
+  void MarkReadByPhysics();
+  void PlaceInWorld(Vec2 position, float rotationDegrees);
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;

@@ -288,6 +288,7 @@ void PhysicsWorld::CacheReactions(float dt) {
 void PhysicsWorld::WriteBackTransforms() {
   // Parents come before children, so a body's transform is final once it is reached: what is
   // marked synced here is only what this pass moved (everything else was synced by the flush).
+  const uint64_t pass = Transform::NewPass();
   for (Rigidbody2D* rb : bodies_.items) {
     b2Body* b = rb->body_;
     if (b->GetType() == b2_staticBody) continue;
@@ -297,7 +298,7 @@ void PhysicsWorld::WriteBackTransforms() {
     const b2Vec2& p = b->GetPosition();
     // Not wrapped to 0..360: joints measure total turns, and a teleport takes the transform's
     // angle as it is.
-    t.SetWorldPose({p.x, p.y}, b->GetAngle() * Mathf::Rad2Deg);
+    t.SetWorldPose({p.x, p.y}, b->GetAngle() * Mathf::Rad2Deg, pass);
     rb->syncedVersion_ = t.worldVersion();
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* c = ColliderOf(f);
