@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hazards/EffectTNT.h"
+#include "hazards/HazardDice.h"
 #include "hazards/MeteoChil.h"
 #include "hazards/MeteorScript.h"
 #include "launch/LaunchScene.h"
@@ -22,6 +23,7 @@ struct MeteorShowerTest : ::testing::Test {
 
   void SetUp() override {
     Random::InitState(7);
+    game::HazardDice::BeginVisit();  // as a scene visit starts; a test before may have drawn
     scene.e.RegisterTemplate("Rock", [](GameObject& root) {
       root.transform().setPosition({0, 50});
       root.AddComponent<Rigidbody2D>();
