@@ -1,5 +1,6 @@
 #include "content/AppShutdown.h"
 
+#include "content/LastGameGif.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
@@ -32,6 +33,7 @@ void AppShutdown::WatchTerminationSignals(engine::Engine& engine) {
 void AppShutdown::Close(std::unique_ptr<engine::Engine>& engine) {
   engine.reset();
   engine::Prefs::Close();
+  LastGameGif::FinishAtExit();  // the window is gone and the progress saved meanwhile
 }
 
 }  // namespace game

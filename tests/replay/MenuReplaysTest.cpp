@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "content/AppShutdown.h"
 #include "content/GameApp.h"
 #include "content/KeptReplays.h"
 #include "content/LastGameGif.h"
@@ -264,6 +265,34 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   EXPECT_EQ(dialogs->shown().back().message, "Failed to save the last game's GIF: the export stopped");
   for (const auto& f : fs::directory_iterator(pictures)) EXPECT_EQ(f.path().extension(), ".gif") << f.path();
   game::LastGameGif::program = program;
+  ::unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST(MenuReplays, AGifStillBeingMadeWhenTheGameQuitsIsThereAfterTheQuit) {
+  Menu m;
+  const fs::path pictures = m.dir / "Pictures";
+  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  std::error_code ec;
+  game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+  ASSERT_TRUE(m.OpenMapList());
+  ASSERT_TRUE(m.PlayFirstMap());
+  Animator* panel = m.Find("Canvas/MenuPanel")->GetComponent<Animator>();
+  ASSERT_TRUE(m.RunUntil([panel] { return panel->IsInState("Shown"); }, 8));
+  ASSERT_TRUE(m.Tap("Canvas/MenuPanel/Card/Share"));
+  m.e->RunFrames(2);
+  ASSERT_TRUE(game::LastGameGif::making());
+  game::AppShutdown::Close(m.e);  // the window is closed at once: the player was told of a GIF
+  int gifs = 0;
+  for (const auto& f : fs::directory_iterator(pictures)) {
+    EXPECT_NE(f.path().extension(), ".part") << f.path();
+    if (f.path().extension() != ".gif") continue;
+    ++gifs;
+    std::ifstream gif(f.path(), std::ios::binary);
+    std::string head(6, '\0');
+    gif.read(head.data(), 6);
+    EXPECT_EQ(head, "GIF89a");
+  }
+  EXPECT_EQ(gifs, 1);
   ::unsetenv("XDG_PICTURES_DIR");
 }
 
