@@ -13,6 +13,7 @@
 #include "hazards/TNTScript.h"
 #include "integration/GameScene.h"
 #include "launch/BadLogic.h"
+#include "platform/core/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 
@@ -112,6 +113,48 @@ TEST(HazardsInGame, AResetPutsTheCratesBackAndTheShowerWaitsForTheNextLaunch) {
   scene.engine->RunFrames(2);
   EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf()) << "Again offers the map view";
   EXPECT_EQ(crates(), placed);
+}
+
+// While the dummy waits on its marker, the keyboard's reset and a pose picked anew start the try
+// over without starting a game: no rock falls, no arrow flies, the crates stand where the map put
+// them and the view button stays.
+TEST(HazardsInGame, AResetOrAPoseBeforeTheLaunchLeavesEveryHazardWaiting) {
+  for (int map : {1, 2}) {
+    for (bool byKey : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "map " << map << (byKey ? ", R" : ", next pose"));
+      integration::GameScene scene(map);
+      auto crates = [] {
+        std::vector<Vec2> at;
+        for (game::TNTScript* crate : FindObjectsOfType<game::TNTScript>())
+          if (crate->gameObject().activeInHierarchy()) at.push_back(crate->transform().position().xy());
+        std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        return at;
+      };
+      const std::vector<Vec2> placed = crates();
+      scene.engine->RunFrames(30);
+      if (byKey) {
+        scene.engine->input().QueueKey(engine::KeyCode::R, true);
+        scene.engine->RunFrame();
+        scene.engine->input().QueueKey(engine::KeyCode::R, false);
+      } else {
+        ASSERT_TRUE(scene.Tap("PanelUIGPL/btnNextPose"));
+      }
+      scene.engine->RunFrames(60 * 5);
+      EXPECT_FALSE(game::BadLogic::playing);
+      if (game::ArrowManager* launcher = game::ArrowManager::Instance.get()) {
+        EXPECT_EQ(launcher->count, 0);
+      }
+      if (game::MeteorScript* shower = game::MeteorScript::Instance.get()) {
+        EXPECT_EQ(shower->timer, 0.0f);
+        for (const auto& rock : shower->metes) EXPECT_TRUE(rock && !rock->activeSelf()) << "a rock fell";
+      }
+      const std::vector<Vec2> now = crates();
+      ASSERT_EQ(now.size(), placed.size());
+      for (size_t i = 0; i < now.size(); ++i) EXPECT_NEAR((now[i] - placed[i]).magnitude(), 0, 0.01f) << "crate " << i;
+      EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf());
+      EXPECT_TRUE(scene.Widget("btnPlay").activeSelf());
+    }
+  }
 }
 
 // The scrapyard's loose boxes and barrels knocked about in one game stand where the map put them

@@ -23,7 +23,7 @@ struct MeteorShowerTest : ::testing::Test {
 
   void SetUp() override {
     Random::InitState(7);
-    game::HazardDice::BeginVisit();  // as a scene visit starts; a test before may have drawn
+    game::HazardDice::BeginVisit();  // as the map does when the scene opens
     scene.e.RegisterTemplate("Rock", [](GameObject& root) {
       root.transform().setPosition({0, 50});
       root.AddComponent<Rigidbody2D>();
