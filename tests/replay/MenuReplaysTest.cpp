@@ -114,6 +114,15 @@ struct Menu {
     e->RunFrames(60);
     return Tap("HUD/Results/Card/Menu") && RunUntil([this] { return Scene() == "Home"; }, 5);
   }
+  // The share's pictures go to a folder of the test's own, its GIF made by the game's executable
+  // built beside these tests.
+  fs::path SharesGifsIntoItsFolder() const {
+    const fs::path pictures = dir / "Pictures";
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    std::error_code ec;
+    game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+    return pictures;
+  }
   game::ReplayViewer* Viewer() const {
     GameObject* root = GameObject::Find(game::ReplayViewerBuilder::kRootName);
     return root ? root->GetComponent<game::ReplayViewer>() : nullptr;
@@ -194,14 +203,11 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_TRUE(m.Shown("Canvas/PanelMap/Card"));
 }
 
-// The share writes the GIF with the game's own executable, the one built beside these tests.
 TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   Menu m;
-  const fs::path pictures = m.dir / "Pictures";
-  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-  std::error_code ec;
-  game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+  const fs::path pictures = m.SharesGifsIntoItsFolder();
   ASSERT_TRUE(fs::is_regular_file(game::LastGameGif::program)) << game::LastGameGif::program;
+  std::error_code ec;
   auto* dialogs = dynamic_cast<LocalMessageDialog*>(&Services::dialog());
   ASSERT_TRUE(dialogs);
   auto shareAndRead = [&] {
@@ -270,10 +276,7 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
 
 TEST(MenuReplays, AGifStillBeingMadeWhenTheGameQuitsIsThereAfterTheQuit) {
   Menu m;
-  const fs::path pictures = m.dir / "Pictures";
-  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-  std::error_code ec;
-  game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+  const fs::path pictures = m.SharesGifsIntoItsFolder();
   ASSERT_TRUE(m.OpenMapList());
   ASSERT_TRUE(m.PlayFirstMap());
   Animator* panel = m.Find("Canvas/MenuPanel")->GetComponent<Animator>();
