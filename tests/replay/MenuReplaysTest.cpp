@@ -26,6 +26,8 @@
 #include "launch/CoinManager.h"
 #include "launch/PlayerControlManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -123,6 +125,13 @@ struct Menu {
     game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
     return pictures;
   }
+  // The gain the sound output last had for a source, by the source's object name (1: never set).
+  float GainOf(const std::string& source) const {
+    float gain = 1;
+    for (const AudioCall& c : e->GetSystem<AudioSystem>()->recorder()->CallsOf(AudioOp::SetGain))
+      if (c.source == source) gain = c.value;
+    return gain;
+  }
   game::ReplayViewer* Viewer() const {
     GameObject* root = GameObject::Find(game::ReplayViewerBuilder::kRootName);
     return root ? root->GetComponent<game::ReplayViewer>() : nullptr;
@@ -141,16 +150,26 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_FALSE(m.Find(Menu::Entry(1, "Replay")));
   m.Picture("menu-1-map-list-with-replay");
 
+  const float musicGain = m.GainOf("Music");
+  ASSERT_GT(musicGain, 0.0f) << "the menu's music plays";
   ASSERT_TRUE(m.Tap(Menu::Entry(0, "Replay")));
   m.e->RunFrame();
   game::ReplayViewer* viewer = m.Viewer();
   ASSERT_TRUE(viewer);
   engine::ReplayPlayback& p = *viewer->playback;
   EXPECT_GT(p.duration(), 3.0);
-  // It plays, and draws the game's own sprites, not plain rectangles.
+  // It plays, and draws the game's own sprites, not plain rectangles; the game's sounds are
+  // heard, not the menu's music.
   const double before = p.position();
   m.e->RunFrames(60);
   EXPECT_NEAR(p.position() - before, 1.0, 0.1);
+  EXPECT_EQ(m.GainOf("Music"), 0.0f);
+  m.e->RunFrames(240);
+  int replaySounds = 0;
+  for (const AudioCall& c : m.e->GetSystem<AudioSystem>()->recorder()->CallsOf(AudioOp::PlayOneShot))
+    replaySounds += c.source == game::ReplayViewerBuilder::kRootName;
+  EXPECT_GT(replaySounds, 0);
+  p.Seek(1.0);
   int withSprite = 0;
   for (const SpriteDraw& d : p.current().items) withSprite += d.sprite != nullptr;
   EXPECT_GT(withSprite, 20);
@@ -171,6 +190,7 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_EQ(m.Scene(), "Home");
   EXPECT_TRUE(m.Shown("Canvas/PanelMap/Card"));
   EXPECT_TRUE(m.Shown(Menu::Entry(0, "Replay")));
+  EXPECT_EQ(m.GainOf("Music"), musicGain) << "the music is back";
 
   // A best kept by an earlier build of the game shows all the same: the picture is what is shown.
   {
