@@ -145,6 +145,13 @@ class HomeQuitTest : public ::testing::Test {
     Prefs::OpenInMemory();
     std::filesystem::remove(path);
   }
+  // A fresh install on a new store file, and the app's engine on it.
+  std::unique_ptr<Engine> FreshApp(const game::AppConfig& config) {
+    std::filesystem::remove(path);
+    FreshInstall();
+    Prefs::Open(path);
+    return game::GameApp::CreateEngine(config);
+  }
 };
 
 TEST_F(HomeQuitTest, AQuitMidRevealLeavesTheCoinsAndTheClaimStampTogetherInTheFile) {
@@ -160,12 +167,9 @@ TEST_F(HomeQuitTest, AQuitMidRevealLeavesTheCoinsAndTheClaimStampTogetherInTheFi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(path);
-    FreshInstall();
-    Prefs::Open(path);
     game::AppConfig config;
     config.timeServer = kTimeServer;
-    std::unique_ptr<Engine> eng = game::GameApp::CreateEngine(config);
+    std::unique_ptr<Engine> eng = FreshApp(config);
     ASSERT_TRUE(eng);
     auto web = std::make_unique<FakeHttpTransport>();
     web->SetResponse(kTimeUrl, kMorning);
@@ -205,12 +209,9 @@ TEST_F(HomeQuitTest, AQuitWithTheFreeCoinsAdvertisementUpPaysOnlyWhatTheCardSaid
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(path);
-    FreshInstall();
-    Prefs::Open(path);
     game::AppConfig config;
     config.localAds = true;  // the advertisement card over the menu
-    std::unique_ptr<Engine> eng = game::GameApp::CreateEngine(config);
+    std::unique_ptr<Engine> eng = FreshApp(config);
     ASSERT_TRUE(eng);
     eng->LoadSceneNow("Home");
     auto* offer = GameObject::Find("Canvas")->FindChild("DailyRewards/FreeCoinsBtn")->GetComponent<Button>();
