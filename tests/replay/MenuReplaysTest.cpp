@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "content/AppShutdown.h"
 #include "content/GameApp.h"
 #include "content/KeptReplays.h"
 #include "content/LastGameGif.h"
@@ -115,6 +116,15 @@ struct Menu {
     e->RunFrames(60);
     return Tap("HUD/Results/Card/Menu") && RunUntil([this] { return Scene() == "Home"; }, 5);
   }
+  // The share's pictures go to a folder of the test's own, its GIF made by the game's executable
+  // built beside these tests.
+  fs::path SharesGifsIntoItsFolder() const {
+    const fs::path pictures = dir / "Pictures";
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    std::error_code ec;
+    game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+    return pictures;
+  }
   // The gain the sound output last had for a source, by the source's object name (1: never set).
   float GainOf(const std::string& source) const {
     float gain = 1;
@@ -213,14 +223,11 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_TRUE(m.Shown("Canvas/PanelMap/Card"));
 }
 
-// The share writes the GIF with the game's own executable, the one built beside these tests.
 TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   Menu m;
-  const fs::path pictures = m.dir / "Pictures";
-  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-  std::error_code ec;
-  game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+  const fs::path pictures = m.SharesGifsIntoItsFolder();
   ASSERT_TRUE(fs::is_regular_file(game::LastGameGif::program)) << game::LastGameGif::program;
+  std::error_code ec;
   auto* dialogs = dynamic_cast<LocalMessageDialog*>(&Services::dialog());
   ASSERT_TRUE(dialogs);
   auto shareAndRead = [&] {
@@ -284,6 +291,31 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   EXPECT_EQ(dialogs->shown().back().message, "Failed to save the last game's GIF: the export stopped");
   for (const auto& f : fs::directory_iterator(pictures)) EXPECT_EQ(f.path().extension(), ".gif") << f.path();
   game::LastGameGif::program = program;
+  ::unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST(MenuReplays, AGifStillBeingMadeWhenTheGameQuitsIsThereAfterTheQuit) {
+  Menu m;
+  const fs::path pictures = m.SharesGifsIntoItsFolder();
+  ASSERT_TRUE(m.OpenMapList());
+  ASSERT_TRUE(m.PlayFirstMap());
+  Animator* panel = m.Find("Canvas/MenuPanel")->GetComponent<Animator>();
+  ASSERT_TRUE(m.RunUntil([panel] { return panel->IsInState("Shown"); }, 8));
+  ASSERT_TRUE(m.Tap("Canvas/MenuPanel/Card/Share"));
+  m.e->RunFrames(2);
+  ASSERT_TRUE(game::LastGameGif::making());
+  game::AppShutdown::Close(m.e);  // the window is closed at once: the player was told of a GIF
+  int gifs = 0;
+  for (const auto& f : fs::directory_iterator(pictures)) {
+    EXPECT_NE(f.path().extension(), ".part") << f.path();
+    if (f.path().extension() != ".gif") continue;
+    ++gifs;
+    std::ifstream gif(f.path(), std::ios::binary);
+    std::string head(6, '\0');
+    gif.read(head.data(), 6);
+    EXPECT_EQ(head, "GIF89a");
+  }
+  EXPECT_EQ(gifs, 1);
   ::unsetenv("XDG_PICTURES_DIR");
 }
 
