@@ -30,9 +30,10 @@ uint32_t Crc(const uint8_t* data, size_t n) {
   return static_cast<uint32_t>(crc32(0L, data, static_cast<uInt>(n)));
 }
 
-// Level 13: a game's state stream a ninth smaller than zlib makes it, in a few hundredths of a
-// second once a game ends; the levels above gain a few percent more for three times as long.
-constexpr int kLevel = 13;
+// Level 9 packs a game's state stream at about 40 MB/s, a few milliseconds at the end of a game;
+// level 13 makes it 6% smaller but takes eight times as long, which showed as a stall of the
+// results' first frames when the latest and the best replay were both written.
+constexpr int kLevel = 9;
 
 void PutSection(std::vector<uint8_t>& out, const uint8_t* data, size_t n) {
   std::vector<uint8_t> buf(ZSTD_compressBound(n));
@@ -137,14 +138,15 @@ bool ReplayFile::Load(const std::string& path, ReplayFile& out, LoadError& error
   return true;
 }
 
-bool ReplayFile::Save(const std::string& path, std::string& why) const {
+bool ReplayFile::Save(const std::string& path, std::string& why) const { return SaveBytes(path, Encode(), why); }
+
+bool ReplayFile::SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   fs::create_directories(folder, ec);
   const std::string temp = path + ".part" + std::to_string(::getpid());
-  const std::vector<uint8_t> bytes = Encode();
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     why = "cannot write " + temp + " (" + std::strerror(errno) + ")";

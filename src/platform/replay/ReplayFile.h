@@ -27,6 +27,8 @@ struct ReplayFile {
   std::vector<uint8_t> Encode() const;
   // Writes atomically (temporary file, fsync, rename); creates missing folders.
   bool Save(const std::string& path, std::string& why) const;
+  // The same for bytes already encoded (one encoding written to several files).
+  static bool SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why);
 };
 
 }  // namespace engine
