@@ -145,6 +145,12 @@ bool QuantiseFour(__m128 raw, __m128 scale, __m128i& out) {
   out = _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(q, _mm_set1_ps(12582912.0f))), _mm_set1_epi32(0x4B400000));
   return _mm_movemask_ps(in) == 15;
 }
+
+// A bit for each of four lanes that holds zero.
+uint32_t ZeroLanes(const int32_t* lanes) {
+  const __m128i zero = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)), _mm_setzero_si128());
+  return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(zero)));
+}
 #endif
 
 }  // namespace
@@ -195,10 +201,7 @@ bool QuantiseFour(__m128 raw, __m128 scale, __m128i& out) {
   _mm_store_si128(v, qLo);
   _mm_store_si128(v + 1, qHi);
   // Which fields have a residual: the lanes that are not zero (the last three always are).
-  const __m128i zero = _mm_setzero_si128();
-  const uint32_t zeroLanes =
-      static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(residual)), zero)))) |
-      static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(residual + 4)), zero)))) << 4;
+  const uint32_t zeroLanes = ZeroLanes(residual) | ZeroLanes(residual + 4) << 4;
   mask |= ~zeroLanes & ((1u << kPoseFields) - 1);
 #else
   std::memcpy(n.raw, raw, sizeof raw);
@@ -261,7 +264,8 @@ void SceneTrackWriter::CheckNode(int32_t index) {
     }
     const Vec3 position = t->localPosition(), scale = t->localScale();
     alignas(16) const float raw[kLanes] = {position.x, position.y, t->localRotation(), scale.x, scale.y, 0, 0, 0};
-    if (!n->declared || n->moved || std::memcmp(raw, n->raw, kPoseFields * sizeof(float)) != 0) WriteNode(*n, index, raw);
+    if (!n->declared || n->moved || std::memcmp(raw, n->raw, kPoseFields * sizeof(float)) != 0)
+      WriteNode(*n, index, raw);
     index = n->parent;
   }
 }
