@@ -1,6 +1,7 @@
 // The map files of content/maps.json as the game reads them: each loads, gives a launch marker
 // for every pose with the dummy standing on the ground, a vehicle start on a level top, bounds
-// around everything, and, where it has an arrow launcher, open air for every arrow it fires.
+// around everything, the lowest ground deep enough to fill the screen under a dummy lying on it,
+// and, where it has an arrow launcher, open air for every arrow it fires.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +120,32 @@ TEST(MapFiles, EveryHazardKindIsOnSeveralMapsAndArrowsAreBornInOpenAir) {
   EXPECT_GE(arrows, 3);
   EXPECT_GE(pads, 3);
   EXPECT_GE(loose, 1);
+}
+
+// Wherever the dummy can come to rest on the lowest ground, the camera following it sees solid
+// ground down to the bottom of the screen, never the sky under a floor that stops short.
+TEST(MapFiles, TheLowestGroundFillsTheScreenBelowADummyLyingOnIt) {
+  constexpr float kStep = 0.25f;
+  for (const MapFile& f : MapFiles()) {
+    SCOPED_TRACE(f.path);
+    const game::MapDef& m = f.map;
+    auto solid = [&m](Vec2 p) {
+      for (const game::MapBlock& b : m.blocks)
+        if (InsideBlock(b, p)) return true;
+      for (const game::MapSlab& s : m.slabs)
+        if (InsideSlab(s, p)) return true;
+      return false;
+    };
+    const float deepest = m.bounds.bottom - 2 * m.cameraSize;
+    for (float x = m.bounds.left + 0.5f; x < m.bounds.right; x += 1) {
+      float y = deepest;
+      while (y < 60 && !solid({x, y})) y += kStep;
+      if (y >= 60) continue;  // open to the bottom: a dummy falls out of the game here
+      const float bottom = y;
+      while (solid({x, y})) y += kStep;
+      EXPECT_LE(bottom, y - m.cameraSize - 1) << "the ground at x " << x << " stops at " << bottom;
+    }
+  }
 }
 
 TEST(MapFiles, StairsGoDownEitherWayAndLooseBodiesAreRead) {
