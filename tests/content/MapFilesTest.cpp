@@ -1,9 +1,11 @@
 // The map files of content/maps.json as the game reads them: each loads, gives a launch marker
 // for every pose with the dummy standing on the ground, a vehicle start on a level top, bounds
-// around everything, the lowest ground deep enough to fill the screen under a dummy lying on it,
+// around everything, the lowest ground deep enough to fill the screen under a dummy lying on it
+// and running on past the right bound,
 // and, where it has an arrow launcher, open air for every arrow it fires.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -124,7 +126,7 @@ TEST(MapFiles, EveryHazardKindIsOnSeveralMapsAndArrowsAreBornInOpenAir) {
 
 // Wherever the dummy can come to rest on the lowest ground, the camera following it sees solid
 // ground down to the bottom of the screen, never the sky under a floor that stops short.
-TEST(MapFiles, TheLowestGroundFillsTheScreenBelowADummyLyingOnIt) {
+TEST(MapFiles, TheGroundFillsTheScreenBelowADummyLyingOnItAndRunsOnPastTheRightBound) {
   constexpr float kStep = 0.25f;
   for (const MapFile& f : MapFiles()) {
     SCOPED_TRACE(f.path);
@@ -145,6 +147,13 @@ TEST(MapFiles, TheLowestGroundFillsTheScreenBelowADummyLyingOnIt) {
       while (solid({x, y})) y += kStep;
       EXPECT_LE(bottom, y - m.cameraSize - 1) << "the ground at x " << x << " stops at " << bottom;
     }
+    // Nor does the ground end in front of a dummy that rolls on to the right bound: it runs on
+    // past it by half of the widest screen (19.5:9 shows 2.17 times the camera size each side).
+    float right = m.bounds.left;
+    for (const game::MapBlock& b : m.blocks) right = std::max(right, b.pos.x + b.size.x / 2);
+    for (const game::MapSlab& s : m.slabs)
+      for (Vec2 p : s.points) right = std::max(right, p.x);
+    EXPECT_GE(right, m.bounds.right + 2.2f * m.cameraSize);
   }
 }
 
