@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/GameMaps.h"
 #include "content/HazardTemplates.h"
 #include "content/MapBuilder.h"
 #include "platform/data/DataNode.h"
@@ -154,6 +155,23 @@ TEST(MapFiles, TheGroundFillsTheScreenBelowADummyLyingOnItAndRunsOnPastTheRightB
     for (const game::MapSlab& s : m.slabs)
       for (Vec2 p : s.points) right = std::max(right, p.x);
     EXPECT_GE(right, m.bounds.right + 2.2f * m.cameraSize);
+  }
+}
+
+TEST(MapFiles, TheOverviewShowsTheCourseAndLeavesItsRunOutOut) {
+  auto frame = [](const char* blocks) {
+    const std::string text = std::string(R"({
+      "name": "test", "sky": {"top": "#000000", "bottom": "#FFFFFF"}, "cameraSize": 7,
+      "bounds": {"left": -50, "right": 50, "bottom": -20}, "vehicleStart": [0, 0], "backdrop": [],
+      "launch": {}, "blocks": [)") + blocks + "]}";
+    return game::GameMaps::Frame(game::MapDef::Load(engine::DataFile::Parse(text, "test.json")), 16.0f / 9);
+  };
+  const game::MapFrame course = frame(R"({"pos": [10, -5], "size": [40, 10]})");
+  for (const char* withRunOut : {R"({"pos": [40, -5], "size": [100, 10], "runOut": 30})",
+                                 R"({"pos": [10, -5], "size": [40, 10]}, {"pos": [60, -9], "size": [60, 2], "runOut": 30})"}) {
+    const game::MapFrame f = frame(withRunOut);
+    EXPECT_EQ(f.center, course.center) << withRunOut;
+    EXPECT_FLOAT_EQ(f.sizeCam, course.sizeCam) << withRunOut;
   }
 }
 
