@@ -23,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/replay/ReplayRecorder.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -93,8 +94,9 @@ struct GameRun {
 // (valgrind --tool=callgrind --toggle-collect='*TimedFrames*').
 [[gnu::noinline]] void TimedFrames(engine::Engine& engine) { engine.RunFrames(kFramesPerSecond); }
 
-void RunGameSecond(benchmark::State& state, int crowdSize, bool recording = false) {
+void RunGameSecond(benchmark::State& state, int crowdSize, bool recording = false, bool states = true) {
   GameRun run(crowdSize, recording);
+  if (auto* rec = run.engine->GetSystem<engine::ReplayRecorder>()) rec->recordStates = states;
   for (auto _ : state) {
     state.PauseTiming();
     run.Launch();
@@ -112,6 +114,11 @@ BENCHMARK(BM_GameSecond_Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistic
 // The same second with the replay recorder on (inputs, hashes and the state stream).
 void BM_GameSecond_EngineRecording(benchmark::State& state) { RunGameSecond(state, 0, true); }
 BENCHMARK(BM_GameSecond_EngineRecording)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
+
+// The recorder without the state stream (inputs and the world hash each second): what of the
+// recording's cost the picture takes.
+void BM_GameSecond_EngineRecordingInputs(benchmark::State& state) { RunGameSecond(state, 0, true, false); }
+BENCHMARK(BM_GameSecond_EngineRecordingInputs)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);
 
 void BM_GameSecondCrowded_Engine(benchmark::State& state) { RunGameSecond(state, kCrowd); }
 BENCHMARK(BM_GameSecondCrowded_Engine)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Min);

@@ -1,9 +1,11 @@
 #include "content/AppShutdown.h"
 
+#include "content/LastGameGif.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Services.h"
 
 namespace game {
 
@@ -30,8 +32,12 @@ void AppShutdown::WatchTerminationSignals(engine::Engine& engine) {
 }
 
 void AppShutdown::Close(std::unique_ptr<engine::Engine>& engine) {
+  // An advertisement still on screen ends first: one watched to its end pays its reward (a
+  // reveal it starts pays as its scene comes down), as if the player had closed it.
+  if (engine && engine->GetSystem<engine::Services>()) engine::Services::ads().AppClosing();
   engine.reset();
   engine::Prefs::Close();
+  LastGameGif::FinishAtExit();  // the window is gone and the progress saved meanwhile
 }
 
 }  // namespace game

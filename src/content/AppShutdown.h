@@ -17,8 +17,9 @@ class AppShutdown {
   // SIGTERM and SIGINT ask the frame loop to stop at the start of the next frame (a second
   // signal ends the process at once). Call once the engine exists.
   static void WatchTerminationSignals(engine::Engine& engine);
-  // Takes the engine down (scenes, then the objects kept across loads, then the systems) and
-  // then saves and closes the store.
+  // Ends an advertisement still on screen as the player left it, takes the engine down (scenes,
+  // then the objects kept across loads, then the systems), then saves and closes the store, then
+  // lets a GIF export the player was told of end.
   static void Close(std::unique_ptr<engine::Engine>& engine);
 };
 

@@ -1,6 +1,8 @@
 #include "content/GameReplayWatch.h"
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "content/FlowArt.h"
 #include "content/FlowWidgets.h"
@@ -13,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/replay/ReplayRecorder.h"
+#include "platform/ui/Text.h"
 #include "scoring/ScoreManager.h"
 #include "vehicles/VehiclesManager.h"
 #include "vehicles/VehiclesMovement.h"
@@ -45,8 +48,24 @@ void GameReplayWatch::OpenReplay() {
 }
 
 void GameReplayWatch::Start() {
-  if (engine::ReplayRecorder* rec = engine::ReplayRecorder::Find())
-    rec->onGameRecorded = [](const engine::ReplayFile& file) { KeptReplays::Keep(file, BadLogic::nameMap); };
+  engine::ReplayRecorder* rec = engine::ReplayRecorder::Find();
+  if (!rec) return;
+  rec->onGameRecorded = [](const engine::ReplayFile& file) { KeptReplays::Keep(file, BadLogic::nameMap); };
+  rec->shownScore = [] { return static_cast<int64_t>(ShownScore()); };
+}
+
+// What the HUD's score shows: the damage points while the game runs, the total once it is scored.
+long long GameReplayWatch::ShownScore() {
+  ScoreManager* score = ScoreManager::Instance.get();
+  if (!score) return 0;
+  long long shown = score->curScore;
+  if (const engine::Text* text = score->txtScore.get()) {
+    const std::string& s = text->text();
+    long long v = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (error == std::errc() && end == s.data() + s.size()) shown = v;
+  }
+  return shown;
 }
 
 void GameReplayWatch::LateUpdate() {
@@ -69,7 +88,6 @@ void GameReplayWatch::LateUpdate() {
   slow_ = slow;
   ScoreManager* score = ScoreManager::Instance.get();
   if (!score) return;
-  rec->SetScore(score->curScore);
   const bool shown = BadLogic::pause && score->totalScore > 0;
   if (shown && !ended_) {
     ended_ = true;

@@ -29,6 +29,8 @@ class GameReplayWatch : public engine::Component {
   void Start() override;
   void LateUpdate() override;
   void OpenReplay();
+  // The number the HUD's score shows now (what the replay's badge shows for this moment).
+  static long long ShownScore();
   bool viewerOpen() const { return static_cast<bool>(viewer_); }
 
  private:

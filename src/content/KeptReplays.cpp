@@ -34,7 +34,8 @@ bool KeptReplays::Keep(const engine::ReplayFile& file, int map) {
   if (Folder().empty()) return true;
   bool ok = true;
   std::string why;
-  if (!file.Save(LatestPath(), why)) {
+  const std::vector<uint8_t> bytes = file.Encode();  // packed once for both files
+  if (!engine::ReplayFile::SaveBytes(LatestPath(), bytes, why)) {
     engine::Debug::Log("replays: " + why);
     ok = false;
   }
@@ -43,7 +44,7 @@ bool KeptReplays::Keep(const engine::ReplayFile& file, int map) {
   std::string unused;
   const bool haveBest = engine::ReplayFile::Load(BestPath(map), best, error, unused);
   if (!haveBest || file.header.result > best.header.result) {
-    if (!file.Save(BestPath(map), why)) {
+    if (!engine::ReplayFile::SaveBytes(BestPath(map), bytes, why)) {
       engine::Debug::Log("replays: " + why);
       ok = false;
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -33,10 +34,17 @@ struct Export {
   std::string part, path, errors;
   ~Export() {
     if (!process.running()) return;
-    process.Stop();  // the game is closing: no half-made GIF is left behind
+    process.Stop();  // no half-made GIF is left behind
     std::error_code ec;
     fs::remove(part, ec);
     fs::remove(errors, ec);
+  }
+  // An ended export: the GIF takes its name when it is whole. True when it did.
+  bool NameIfWhole(int status) const {
+    std::error_code ec;
+    if (status != 0 || fs::file_size(part, ec) == 0 || ec) return false;
+    fs::rename(part, path, ec);
+    return !ec;
   }
 };
 std::unique_ptr<Export>& Current() {
@@ -125,8 +133,7 @@ void LastGameGif::Update() {
     // Done: the GIF takes its name at once, whether or not the player is told yet.
     std::unique_ptr<Export> done = std::move(Current());
     std::error_code ec;
-    if (status == 0 && fs::file_size(done->part, ec) > 0 && !ec) fs::rename(done->part, done->path, ec);
-    if (status == 0 && !ec) {
+    if (done->NameIfWhole(status)) {
       Untold() = "The GIF of the last game is saved as " + done->path + ".";
     } else {
       const std::string why = LastLine(done->errors);
@@ -140,6 +147,20 @@ void LastGameGif::Update() {
   if (Untold().empty() || engine::GameObject::Find(engine::WidgetMessageView::kRootName)) return;
   engine::Services::dialog().Show("Result", Untold());
   Untold().clear();
+}
+
+void LastGameGif::FinishAtExit() {
+  std::unique_ptr<Export> job = std::move(Current());
+  if (!job) return;
+  int status = -1;
+  bool ended = false;
+  const auto until = std::chrono::steady_clock::now() + kExitWait;
+  while (!(ended = job->process.Ended(status)) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::error_code ec;
+  if (ended && !job->NameIfWhole(status)) fs::remove(job->part, ec);
+  if (ended) fs::remove(job->errors, ec);
+  // One that has not ended by then is stopped, and its half-made file removed, as it goes.
 }
 
 }  // namespace game

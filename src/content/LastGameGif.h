@@ -6,6 +6,7 @@
 // share's result says where it is being written, and a dialog says when it is there or why it is
 // not (once the share's result drawn in the game is closed). With no game kept, nothing is said
 // of a GIF.
+#include <chrono>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -16,6 +17,7 @@ class LastGameGif : public engine::Component {
  public:
   static constexpr int kWidth = 320;
   static constexpr double kBefore = 1.0, kAfter = 3.0;  // seconds around the crash
+  static constexpr std::chrono::seconds kExitWait{10};  // an export takes a second or two
   // The program that exports: the game itself (tests name the one they built).
   static std::string program;
 
@@ -24,6 +26,10 @@ class LastGameGif : public engine::Component {
   static bool making();
   // Tells the player when the export has ended (this or a later menu, if the player left).
   void Update() override;
+  // The game is closing: an export still running (a share just before the quit) is given a few
+  // seconds to end, so the GIF the player was told of is there; past that it is stopped and
+  // nothing half made is left behind.
+  static void FinishAtExit();
 };
 
 }  // namespace game

@@ -236,6 +236,7 @@ void MainScene::Build(engine::Scene&) {
   control->transPlay = transPlay;
   hud.reset->gameObject().SetActive(false);
   control->btnView = &preview.view->gameObject();
+  control->mapPreview = preview.preview;
 
   gui->panelUIGPL = hud.panelUIGPL;
   gui->txtCountdown = hud.countdown;

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -39,6 +40,22 @@ void ReplayViewer::Awake() {
   RegisterOperation("ZoomIn", [this] { ZoomIn(); });
   RegisterOperation("ZoomOut", [this] { ZoomOut(); });
   RegisterOperation("Back", [this] { Back(); });
+}
+
+// Sources tagged "MUSIC" (the menu's, the game's and the results' music) are turned down, not
+// stopped: they go on where they were when the viewer closes.
+void ReplayViewer::OnEnable() {
+  for (engine::AudioSource* s : engine::FindObjectsOfType<engine::AudioSource>())
+    if (s != sound.get() && s->gameObject().CompareTag("MUSIC") && s->volume > 0) {
+      hushed_.emplace_back(s, s->volume);
+      s->volume = 0;
+    }
+}
+
+void ReplayViewer::OnDisable() {
+  for (auto& [source, volume] : hushed_)
+    if (source) source->volume = volume;
+  hushed_.clear();
 }
 
 void ReplayViewer::TogglePlay() { playback->TogglePlay(); }
@@ -82,7 +99,8 @@ void ReplayViewer::Update() {
   if (Input::GetKeyDown(KeyCode::DownArrow)) Slower();
   if (Input::GetKeyDown(KeyCode::F)) FollowDummy();
   if (Input::GetKeyDown(KeyCode::S)) ToggleSlowMotion();
-  if (const float wheel = Input::state().wheel().y; wheel != 0 && view) view->Zoom(std::pow(1.15f, wheel));
+  if (const float wheel = Input::state().wheel().y; wheel != 0 && view)
+    view->ZoomAbout(std::pow(1.15f, wheel), Input::pointerPosition());
 
   Pinch();
   const engine::Vec2 p = Input::pointerPosition();
@@ -120,7 +138,7 @@ void ReplayViewer::Pinch() {
   const float span = (a - b).magnitude();
   const engine::Vec2 middle = (a + b) * 0.5f;
   const bool same = pinchSpan_ > 0 && pinchFingers_[0] == touches[0].finger && pinchFingers_[1] == touches[1].finger;
-  if (same && span > 1) view->Zoom(span / pinchSpan_);
+  if (same && span > 1) view->ZoomAbout(span / pinchSpan_, middle);
   // Under a pixel the middle is the fingers' jitter: it adds up until it is a move.
   if (!same || (middle - pinchMiddle_).magnitude() >= 1) {
     if (same) view->Pan(middle - pinchMiddle_);

@@ -1,12 +1,15 @@
 #pragma once
 // The replay viewer's controls: play and pause, seven speeds (1/16 to 4), frame steps both
 // ways, a scrub bar that jumps anywhere (backwards too) with the bone breaks marked on it, a free
-// camera (drag to pan, wheel, a two-finger pinch or the zoom buttons, FOLLOW to go back to the
-// dummy), and the slow
+// camera (drag to pan, wheel or a two-finger pinch about the pointer, the zoom buttons about the
+// middle, FOLLOW to go back to the dummy), and the slow
 // motion shown as played or removed. Keys: Space play/pause, Left/Right step, Up/Down speed,
-// F follow, S slow motion, Escape back. Sounds play with the picture up to twice the speed. Back closes the viewer (what lies under it comes back).
+// F follow, S slow motion, Escape back. Sounds play with the picture up to twice the speed; the music
+// of the screen beneath is silent meanwhile. Back closes the viewer (what lies under it comes back).
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -33,6 +36,8 @@ class ReplayViewer : public engine::Component {
   std::function<void()> onBack;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   void TogglePlay();
@@ -56,6 +61,8 @@ class ReplayViewer : public engine::Component {
   float pinchSpan_ = 0;
   engine::Vec2 pinchMiddle_{};
   bool pinching_ = false;
+  // The music of the screen beneath, silenced while the replay's own sounds play.
+  std::vector<std::pair<engine::Ref<engine::AudioSource>, float>> hushed_;
 };
 
 }  // namespace game

@@ -85,6 +85,16 @@ bool CameraEffectBeforeGame::checkZoomComplete(engine::Vec3 target) const {
 
 void CameraEffectBeforeGame::EndZoomOut() { SetShown(btnDone, true); }
 
+void CameraEffectBeforeGame::EndPreview() {
+  const bool previewing = zoomOut || zoomIn || (btnDone && btnDone->gameObject().activeSelf());
+  if (!previewing) return;
+  zoomOut = false;
+  zoomIn = false;
+  transform().setPosition(posZoomIn);
+  if (cameraMain) cameraMain->orthographicSize = sizeCamIn;
+  EndZoomIn();
+}
+
 void CameraEffectBeforeGame::EndZoomIn() {
   SetShown(btnZoomOut, true);
   SetShown(btnDone, false);

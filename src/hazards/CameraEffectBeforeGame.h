@@ -37,6 +37,9 @@ class CameraEffectBeforeGame : public engine::Component {
   void StartZoomIn();
   void EndZoomOut();
   void EndZoomIn();
+  // A reset during the overview: the camera is back on the launch at once and the view offered
+  // again, as after the done button.
+  void EndPreview();
   bool checkZoomComplete(engine::Vec3 target) const;
 
  private:

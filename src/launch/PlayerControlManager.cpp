@@ -103,6 +103,7 @@ void PlayerControlManager::click_Reset() {
   // A fresh game starts as the first one of the visit did: no game running (so the hazards wait
   // for the launch), normal speed, the hazards as the map placed them, the map view offered.
   BadLogic::playing = false;
+  if (mapPreview) mapPreview->EndPreview();
   if (SlowMotionManager::Instance) SlowMotionManager::Instance->EndSlowMotion();
   if (SoundScript::Instance) SoundScript::Instance->PlayMusicMainStop();
   StatusCam(true);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "hazards/CameraEffectBeforeGame.h"
 #include "launch/DirectionAddForce.h"
 #include "launch/PoseType.h"
 #include "platform/core/Component.h"
@@ -45,6 +46,7 @@ class PlayerControlManager : public engine::Component {
   engine::Ref<engine::GameObject> btnPlay;
   engine::Ref<engine::GameObject> btnReset;
   engine::Ref<engine::GameObject> btnView;
+  engine::Ref<CameraEffectBeforeGame> mapPreview;  // the map view, closed by a reset
   engine::Template curPlayerPref;
   engine::Ref<engine::GameObject> transPlay;  // where a new dummy is first placed
   engine::Ref<engine::CameraFollow> cameraFollow;

@@ -60,8 +60,9 @@ engine::Coroutine GUIManager::DelayedBadgeCheck() {
 }
 
 void GUIManager::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::E)) {
-    // The results shortcut: the panel and the end-of-game banner without scoring.
+  // The results shortcut: the panel and the end-of-game banner without scoring. Not while the
+  // pause panel is up: the results would come up under it and stay over the resumed game.
+  if (engine::Input::GetKeyDown(engine::KeyCode::E) && !(panelPause && panelPause->activeSelf())) {
     if (scoreEndGame) scoreEndGame->SHOW();
     if (missionControl && missionControl->missionMan) missionControl->missionMan->showMissionOnEndGame();
   }

@@ -16,6 +16,7 @@
 #include "platform/core/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -167,6 +168,29 @@ TEST(MainScene, RResetsALaunchedDummyInTheSamePose) {
   EXPECT_TRUE(scene.Widget("btnPlay").activeSelf());
   EXPECT_FALSE(scene.Widget("btnReset").activeSelf());
   EXPECT_EQ(scene.control().progressBar->fillAmount(), 0.0f);
+}
+
+TEST(MainScene, RDuringTheMapViewBringsTheCameraBackToTheWaitingDummy) {
+  GameScene scene(2);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_TRUE(camera);
+  const float size = camera->orthographicSize;
+  ASSERT_TRUE(scene.Tap("btnZoomOut"));
+  ASSERT_TRUE(scene.engine->RunUntil([&] { return scene.Widget("btnDone").activeSelf(); }, 120));
+  ASSERT_GT(camera->orthographicSize, size * 1.5f);  // the whole map is in view
+
+  scene.engine->input().QueueKey(engine::KeyCode::R, true);
+  scene.engine->RunFrame();
+  scene.engine->input().QueueKey(engine::KeyCode::R, false);
+  scene.engine->RunFrames(30);
+  EXPECT_NEAR(camera->orthographicSize, size, 0.01f);
+  EXPECT_FALSE(scene.Widget("btnDone").activeSelf());
+  EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf());
+  EXPECT_TRUE(scene.Widget("btnPlay").activeSelf());
+  EXPECT_TRUE(scene.Widget("PanelUIGPL").activeSelf());
+  // And the view opens again as the first time.
+  ASSERT_TRUE(scene.Tap("btnZoomOut"));
+  EXPECT_TRUE(scene.engine->RunUntil([&] { return scene.Widget("btnDone").activeSelf(); }, 120));
 }
 
 TEST(MainScene, TheDummyIsACrashTestDummyOfJointedParts) {

@@ -14,6 +14,7 @@
 #include "content/AppShutdown.h"
 #include "content/GameApp.h"
 #include "menu/HomeWorld.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rewards/DailyReward.h"
 #include "rewards/RewardUIController.h"
@@ -144,6 +145,13 @@ class HomeQuitTest : public ::testing::Test {
     Prefs::OpenInMemory();
     std::filesystem::remove(path);
   }
+  // A fresh install on a new store file, and the app's engine on it.
+  std::unique_ptr<Engine> FreshApp(const game::AppConfig& config) {
+    std::filesystem::remove(path);
+    FreshInstall();
+    Prefs::Open(path);
+    return game::GameApp::CreateEngine(config);
+  }
 };
 
 TEST_F(HomeQuitTest, AQuitMidRevealLeavesTheCoinsAndTheClaimStampTogetherInTheFile) {
@@ -159,12 +167,9 @@ TEST_F(HomeQuitTest, AQuitMidRevealLeavesTheCoinsAndTheClaimStampTogetherInTheFi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(path);
-    FreshInstall();
-    Prefs::Open(path);
     game::AppConfig config;
     config.timeServer = kTimeServer;
-    std::unique_ptr<Engine> eng = game::GameApp::CreateEngine(config);
+    std::unique_ptr<Engine> eng = FreshApp(config);
     ASSERT_TRUE(eng);
     auto web = std::make_unique<FakeHttpTransport>();
     web->SetResponse(kTimeUrl, kMorning);
@@ -190,6 +195,35 @@ TEST_F(HomeQuitTest, AQuitMidRevealLeavesTheCoinsAndTheClaimStampTogetherInTheFi
     if (c.framesAfterClaim > 0) {
       EXPECT_EQ(store->GetInt("_date", 0), 20190307);
     }
+  }
+}
+
+TEST_F(HomeQuitTest, AQuitWithTheFreeCoinsAdvertisementUpPaysOnlyWhatTheCardSaidWasEarned) {
+  struct Case {
+    const char* name;
+    float secondsOfCard;  // the card counts 5 s down, then says the reward is earned
+    bool paid;
+  } cases[] = {
+      {"reward earned, card not closed yet", 6, true},
+      {"in the countdown", 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game::AppConfig config;
+    config.localAds = true;  // the advertisement card over the menu
+    std::unique_ptr<Engine> eng = FreshApp(config);
+    ASSERT_TRUE(eng);
+    eng->LoadSceneNow("Home");
+    auto* offer = GameObject::Find("Canvas")->FindChild("DailyRewards/FreeCoinsBtn")->GetComponent<Button>();
+    ASSERT_TRUE(eng->RunUntil([offer] { return offer->interactable; }, 60 * 5)) << "no advertisement was ready";
+    eng->RunFrames(60 * 2);  // the menu panel is down
+    ASSERT_TRUE(TapWidget(*eng, offer->gameObject()));
+    eng->RunFrames(static_cast<int64_t>(c.secondsOfCard * 60));
+    ASSERT_FALSE(Popup().activeSelf()) << "the card is still up, the pop-up waits for it";
+    game::AppShutdown::Close(eng);  // the window closed with the card up
+
+    auto store = PreferenceStore::Open(path);
+    EXPECT_EQ(store->GetInt("COIN", 0) > kStartingPurse, c.paid) << store->GetInt("COIN", 0);
   }
 }
 

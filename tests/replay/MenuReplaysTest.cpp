@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "content/AppShutdown.h"
 #include "content/GameApp.h"
 #include "content/KeptReplays.h"
 #include "content/LastGameGif.h"
@@ -25,6 +26,8 @@
 #include "launch/CoinManager.h"
 #include "launch/PlayerControlManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -113,6 +116,22 @@ struct Menu {
     e->RunFrames(60);
     return Tap("HUD/Results/Card/Menu") && RunUntil([this] { return Scene() == "Home"; }, 5);
   }
+  // The share's pictures go to a folder of the test's own, its GIF made by the game's executable
+  // built beside these tests.
+  fs::path SharesGifsIntoItsFolder() const {
+    const fs::path pictures = dir / "Pictures";
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    std::error_code ec;
+    game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+    return pictures;
+  }
+  // The gain the sound output last had for a source, by the source's object name (1: never set).
+  float GainOf(const std::string& source) const {
+    float gain = 1;
+    for (const AudioCall& c : e->GetSystem<AudioSystem>()->recorder()->CallsOf(AudioOp::SetGain))
+      if (c.source == source) gain = c.value;
+    return gain;
+  }
   game::ReplayViewer* Viewer() const {
     GameObject* root = GameObject::Find(game::ReplayViewerBuilder::kRootName);
     return root ? root->GetComponent<game::ReplayViewer>() : nullptr;
@@ -131,16 +150,26 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_FALSE(m.Find(Menu::Entry(1, "Replay")));
   m.Picture("menu-1-map-list-with-replay");
 
+  const float musicGain = m.GainOf("Music");
+  ASSERT_GT(musicGain, 0.0f) << "the menu's music plays";
   ASSERT_TRUE(m.Tap(Menu::Entry(0, "Replay")));
   m.e->RunFrame();
   game::ReplayViewer* viewer = m.Viewer();
   ASSERT_TRUE(viewer);
   engine::ReplayPlayback& p = *viewer->playback;
   EXPECT_GT(p.duration(), 3.0);
-  // It plays, and draws the game's own sprites, not plain rectangles.
+  // It plays, and draws the game's own sprites, not plain rectangles; the game's sounds are
+  // heard, not the menu's music.
   const double before = p.position();
   m.e->RunFrames(60);
   EXPECT_NEAR(p.position() - before, 1.0, 0.1);
+  EXPECT_EQ(m.GainOf("Music"), 0.0f);
+  m.e->RunFrames(240);
+  int replaySounds = 0;
+  for (const AudioCall& c : m.e->GetSystem<AudioSystem>()->recorder()->CallsOf(AudioOp::PlayOneShot))
+    replaySounds += c.source == game::ReplayViewerBuilder::kRootName;
+  EXPECT_GT(replaySounds, 0);
+  p.Seek(1.0);
   int withSprite = 0;
   for (const SpriteDraw& d : p.current().items) withSprite += d.sprite != nullptr;
   EXPECT_GT(withSprite, 20);
@@ -161,6 +190,7 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_EQ(m.Scene(), "Home");
   EXPECT_TRUE(m.Shown("Canvas/PanelMap/Card"));
   EXPECT_TRUE(m.Shown(Menu::Entry(0, "Replay")));
+  EXPECT_EQ(m.GainOf("Music"), musicGain) << "the music is back";
 
   // A best kept by an earlier build of the game shows all the same: the picture is what is shown.
   {
@@ -193,14 +223,11 @@ TEST(MenuReplays, TheMapListOpensAMapsBestGameAndBackReturnsToTheList) {
   EXPECT_TRUE(m.Shown("Canvas/PanelMap/Card"));
 }
 
-// The share writes the GIF with the game's own executable, the one built beside these tests.
 TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   Menu m;
-  const fs::path pictures = m.dir / "Pictures";
-  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-  std::error_code ec;
-  game::LastGameGif::program = (fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "wobblix").string();
+  const fs::path pictures = m.SharesGifsIntoItsFolder();
   ASSERT_TRUE(fs::is_regular_file(game::LastGameGif::program)) << game::LastGameGif::program;
+  std::error_code ec;
   auto* dialogs = dynamic_cast<LocalMessageDialog*>(&Services::dialog());
   ASSERT_TRUE(dialogs);
   auto shareAndRead = [&] {
@@ -264,6 +291,31 @@ TEST(MenuReplays, TheShareSavesTheLastGamesCrashAsAGifAndSaysWhere) {
   EXPECT_EQ(dialogs->shown().back().message, "Failed to save the last game's GIF: the export stopped");
   for (const auto& f : fs::directory_iterator(pictures)) EXPECT_EQ(f.path().extension(), ".gif") << f.path();
   game::LastGameGif::program = program;
+  ::unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST(MenuReplays, AGifStillBeingMadeWhenTheGameQuitsIsThereAfterTheQuit) {
+  Menu m;
+  const fs::path pictures = m.SharesGifsIntoItsFolder();
+  ASSERT_TRUE(m.OpenMapList());
+  ASSERT_TRUE(m.PlayFirstMap());
+  Animator* panel = m.Find("Canvas/MenuPanel")->GetComponent<Animator>();
+  ASSERT_TRUE(m.RunUntil([panel] { return panel->IsInState("Shown"); }, 8));
+  ASSERT_TRUE(m.Tap("Canvas/MenuPanel/Card/Share"));
+  m.e->RunFrames(2);
+  ASSERT_TRUE(game::LastGameGif::making());
+  game::AppShutdown::Close(m.e);  // the window is closed at once: the player was told of a GIF
+  int gifs = 0;
+  for (const auto& f : fs::directory_iterator(pictures)) {
+    EXPECT_NE(f.path().extension(), ".part") << f.path();
+    if (f.path().extension() != ".gif") continue;
+    ++gifs;
+    std::ifstream gif(f.path(), std::ios::binary);
+    std::string head(6, '\0');
+    gif.read(head.data(), 6);
+    EXPECT_EQ(head, "GIF89a");
+  }
+  EXPECT_EQ(gifs, 1);
   ::unsetenv("XDG_PICTURES_DIR");
 }
 

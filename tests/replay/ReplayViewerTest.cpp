@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "content/AutoPlayer.h"
 #include "content/GameApp.h"
@@ -22,6 +24,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/replay/ReplayView.h"
+#include "platform/replay/ReplayRecorder.h"
+#include "platform/ui/Text.h"
+#include "scoring/ScoreManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetPointer.h"
 
@@ -29,9 +34,19 @@ namespace {
 
 using engine::GameObject;
 
+// What the HUD's score read at the end of each frame, by frame number.
+struct HudScoreProbe : engine::Component {
+  std::map<int64_t, std::string>* seen = nullptr;
+  void LateUpdate() override {
+    game::ScoreManager* score = game::ScoreManager::Instance.get();
+    if (seen && score && score->txtScore) (*seen)[engine::Engine::Current().time().frameCount] = score->txtScore->text();
+  }
+};
+
 struct Viewer {
   std::unique_ptr<engine::Engine> e;
   game::AutoplayResult result;
+  std::map<int64_t, std::string> hudScores;
 
   // offscreen: a real (hidden) SDL window, whose events come through SDL's queue.
   explicit Viewer(bool offscreen = false) {
@@ -44,6 +59,8 @@ struct Viewer {
     config.renderer = "software";
     e = game::GameApp::CreateEngine(config);
     game::GameApp::OpenMain(*e, 2);
+    e->SetExecutionOrder<HudScoreProbe>(1 << 20);  // after every other LateUpdate
+    GameObject::Create("HUD score probe")->AddComponent<HudScoreProbe>()->seen = &hudScores;
     game::AutoPlayer player(*e, 0, 1.0f, 7);
     player.lingerSeconds = 1.0f;
     player.tapAgain = false;
@@ -140,9 +157,18 @@ TEST(ReplayViewer, OpensFromTheResultsAndPlaysAtEverySpeedBackAndForth) {
   ASSERT_TRUE(v.Tap("StepBack"));
   EXPECT_EQ(p.frame(), at - 1);
 
-  // The free camera: zoom in, drag the picture, then follow the dummy again.
+  // The free camera: zoom in, drag the picture, then follow the dummy again. The wheel zooms
+  // about the pointer: what is under it stays there.
   engine::ReplayView& view = *viewer->view;
-  ASSERT_TRUE(v.Tap("ZoomIn"));
+  const engine::Vec2 pointer{300, 250};
+  engine::Input::state().QueuePointerMove(pointer);
+  v.e->RunFrame();
+  const engine::Vec2 under = view.WorldAt(pointer);
+  engine::Input::state().QueueWheel({0, 2});
+  v.e->RunFrame();
+  EXPECT_GT(view.zoom, 1.3f);
+  EXPECT_NEAR((view.WorldAt(pointer) - under).magnitude(), 0.0f, 1e-3f);
+  EXPECT_TRUE(view.follow);
   ASSERT_TRUE(v.Tap("ZoomIn"));
   EXPECT_GT(view.zoom, 1.5f);
   const engine::Vec2 eye = view.eye;
@@ -181,7 +207,7 @@ TEST(ReplayViewer, OpensFromTheResultsAndPlaysAtEverySpeedBackAndForth) {
 }
 
 // Two fingers on a touch screen, as SDL delivers them: apart zooms in, together zooms out, about
-// the middle of the picture while following the dummy; moving both drags the free camera.
+// the point between them (still following the dummy); moving both drags the free camera.
 TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
   Viewer v(true);
   ASSERT_TRUE(v.OpenFromResults());
@@ -199,6 +225,7 @@ TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
   };
   const int64_t frame = viewer.playback->frame();
   const engine::Vec2 eye = view.eye;
+  const engine::Vec2 between = view.WorldAt({640, 300});
   // Over the picture, clear of the controls: 200 pixels apart, then 400, then 300.
   finger(SDL_FINGERDOWN, 1, {540, 300});
   v.e->RunFrame();
@@ -214,7 +241,7 @@ TEST(ReplayViewer, TwoFingersPinchToZoomAndDragThePicture) {
   v.e->RunFrame();
   EXPECT_NEAR(view.zoom, 1.5f, 0.01f);
   EXPECT_TRUE(view.follow) << "a pinch in place keeps following the dummy";
-  EXPECT_EQ(view.eye, eye);
+  EXPECT_NEAR((view.WorldAt({640, 300}) - between).magnitude(), 0.0f, 1e-3f) << "what is between the fingers stays there";
   // Both fingers 100 pixels to the left: the camera goes right, by what that is at this zoom.
   finger(SDL_FINGERMOTION, 1, {390, 300});
   finger(SDL_FINGERMOTION, 2, {690, 300});
@@ -274,6 +301,36 @@ TEST(ReplayViewer, AResizedWindowRedrawsThePictureAtItsNewSize) {
     v.Picture("replay-resized-" + std::to_string(static_cast<int>(size.x)));
   }
   ASSERT_TRUE(v.Tap("Back"));  // still where the player sees it
+}
+
+// The badge over the replay shows the HUD's score as it read at that moment of the game: 0 on
+// the launch screen, the damage points as they mount, the total once the game is scored.
+TEST(ReplayViewer, TheBadgeShowsTheHudsScoreAsItWas) {
+  Viewer v;
+  ASSERT_TRUE(v.result.scored);
+  const engine::ReplayFile* file = v.e->GetSystem<engine::ReplayRecorder>()->lastGame();
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(v.OpenFromResults());
+  engine::ReplayPlayback& p = *v.viewer()->playback;
+  const int64_t first = file->header.time.frameCount + file->header.gameStartFrame;
+  int64_t differing = 0, rising = 0;
+  std::string last;
+  for (int64_t f = 0; f < p.frames(); ++f) {
+    const std::string hud = v.hudScores.count(first + f) ? v.hudScores[first + f] : "<none>";
+    const std::string badge = std::to_string(p.reader().Get(f).score);
+    if (badge != hud && differing++ < 3) ADD_FAILURE() << "frame " << f << ": the HUD read " << hud << ", the badge " << badge;
+    rising += badge != last && f > 0;
+    last = badge;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GE(rising, 2) << "the score mounts during the replay";
+  EXPECT_EQ(last, std::to_string(v.result.total));
+  // The viewer's badge, partway through the crash.
+  p.Seek(p.duration() * 0.8);
+  p.Pause();
+  v.e->RunFrame();
+  EXPECT_EQ(v.viewer()->scoreLabel->text(), std::to_string(p.current().score));
+  EXPECT_NE(v.viewer()->scoreLabel->text(), "0");
 }
 
 }  // namespace

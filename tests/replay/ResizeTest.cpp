@@ -1,5 +1,5 @@
 // A window resized while a game plays: the layout and the camera follow the new shape, and the
-// replay made across the resize still verifies. Set WOBBLIX_SCREENSHOT_DIR for pictures.
+// replay made across the resize still verifies, whether the launch was tapped before or after. Set WOBBLIX_SCREENSHOT_DIR for pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,8 +53,8 @@ class ResizingClock final : public engine::Clock {
   int n_ = 0;
 };
 
-TEST(Resize, AGameResizedWhilePlayingVerifies) {
-  for (int at : {200, 400}) {
+TEST(Resize, AGameResizedBeforeOrAfterTheLaunchVerifies) {
+  for (int at : {20, 200, 400}) {
     engine::Debug::SetQuiet(true);
     engine::Prefs::OpenInMemory();
     engine::Random::InitState(0x5EED);

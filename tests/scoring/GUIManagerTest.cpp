@@ -205,6 +205,15 @@ TEST_F(GUIManagerTest, PauseFreezesTimeAndShowsAnInterstitialEachTime) {
 
 TEST_F(GUIManagerTest, TheEKeyShowsTheResultsAndTheEndOfGameBanner) {
   FlowScene s;
+  // Not while the game waits behind the pause panel: the results would come up under it, and
+  // stay over the game once it is resumed.
+  ASSERT_TRUE(s.Tap(s.pause.pauseButton));
+  Input::state().QueueKey(KeyCode::E, true);
+  s.e.RunFrames(2);
+  Input::state().QueueKey(KeyCode::E, false);
+  s.e.RunFrame();
+  EXPECT_FALSE(s.results.panel->gameObject().activeSelf());
+  ASSERT_TRUE(s.Tap(s.pause.resume));
   Input::state().QueueKey(KeyCode::E, true);
   s.e.RunFrames(2);
   EXPECT_TRUE(s.results.panel->gameObject().activeSelf());

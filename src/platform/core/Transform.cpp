@@ -12,12 +12,26 @@ void Transform::Touch() {
   const uint64_t v = ++g_transformClock;
   Stamp(v);
   StampAncestors(v);
+  if (readByPhysicsBelow_) {
+    ++physicsChanges_;
+    MarkReadByPhysics();  // new ancestors, after a change of parent
+  }
 }
 
 void Transform::MarkSubtreeChanged() { StampAncestors(++g_transformClock); }
 
 void Transform::StampAncestors(uint64_t version) {
   for (Transform* t = this; t; t = t->parent()) t->subtreeVersion_ = version;
+}
+
+void Transform::setReadByPhysics() {
+  readByPhysicsBelow_ = true;
+  MarkReadByPhysics();
+}
+
+// Up to the first ancestor that knows already (so do all above it).
+void Transform::MarkReadByPhysics() {
+  for (Transform* t = parent(); t && !t->readByPhysicsBelow_; t = t->parent()) t->readByPhysicsBelow_ = true;
 }
 
 void Transform::Stamp(uint64_t version) {
@@ -92,6 +106,21 @@ void Transform::setRotation(float worldDegrees) {
 }
 
 void Transform::SetWorldPose(Vec2 position, float rotationDegrees) {
+  PlaceInWorld(position, rotationDegrees);
+  Touch();
+}
+
+uint64_t Transform::NewPass() { return ++g_transformClock; }
+
+void Transform::SetWorldPose(Vec2 position, float rotationDegrees, uint64_t pass) {
+  PlaceInWorld(position, rotationDegrees);
+  // A subtree with the pass's stamp was stamped whole, and so was the path above it.
+  if (worldVersion_ != pass) Stamp(pass);
+  for (Transform* t = this; t && t->subtreeVersion_ != pass; t = t->parent()) t->subtreeVersion_ = pass;
+  if (readByPhysicsBelow_) ++physicsChanges_;
+}
+
+void Transform::PlaceInWorld(Vec2 position, float rotationDegrees) {
   const Transform* par = parent();
   if (!par) {
     localPosition_ = {position.x, position.y, localPosition_.z};
@@ -101,7 +130,6 @@ void Transform::SetWorldPose(Vec2 position, float rotationDegrees) {
     localPosition_ = {l.x, l.y, localPosition_.z};
     localRotation_ = rotationDegrees - par->rotation();
   }
-  Touch();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -37,6 +37,11 @@ class Transform {
   Vec3 lossyScale() const;
   // Position and rotation in one go (what physics writes back after a step).
   void SetWorldPose(Vec2 position, float rotationDegrees);
+  // The same as one of many changes that share the stamp `pass` (from NewPass()): physics writes
+  // every body back under one stamp, so what an earlier write in the pass stamped (the subtree
+  // of a body below another, the ancestors they share) is not stamped again. Parents first.
+  void SetWorldPose(Vec2 position, float rotationDegrees, uint64_t pass);
+  static uint64_t NewPass();
 
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
@@ -53,6 +58,11 @@ class Transform {
   uint64_t worldVersion() const { return worldVersion_; }
   // The stamp of the latest change of any transform: unchanged means nothing moved since.
   static uint64_t latestVersion();
+  // Physics reads this transform (a body or a collider is on its object). Changes of it or of
+  // an ancestor are counted in physicsChanges(), so physics can tell that nothing it reads moved
+  // without walking its bodies, however much the camera and the widgets move.
+  void setReadByPhysics();
+  static uint64_t physicsChanges() { return physicsChanges_; }
   // Increases on every change of this transform or of any descendant, and when a descendant is
   // added, removed, activated or deactivated or its components change: what a widget tree's
   // layout and hit testing depend on, read at its root.
@@ -65,12 +75,16 @@ class Transform {
   void Touch();
   void Stamp(uint64_t version);
   void StampAncestors(uint64_t version);
+  void MarkReadByPhysics();
+  void PlaceInWorld(Vec2 position, float rotationDegrees);
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   uint64_t worldVersion_ = 0;
   uint64_t subtreeVersion_ = 0;
+  bool readByPhysicsBelow_ = false;  // here or in a descendant (kept when that goes)
+  static inline uint64_t physicsChanges_ = 0;
 };
 
 }  // namespace engine

@@ -184,6 +184,11 @@ void ParticleSystem::EmitDue(float from, float to) {
 }
 
 void ParticleSystem::Step(float dt) {
+  // Most effects on a map sit idle between bursts: nothing to age and nothing to emit.
+  if (!emitting_ && particles_.empty()) {
+    playing_ = false;
+    return;
+  }
   if (dt < 0) dt = 0;
   // Live particles age and move.
   Vec2 g = simulationSpace == SimulationSpace::Local ? transform().InverseTransformDirection(gravity) : gravity;

@@ -225,6 +225,7 @@ void Collider2D::Build() {
   NoteStayListenersChanged();  // its pairs may now reach another body's object
   syncedVersion_ = ct.worldVersion();
   pose_ = &ct;
+  ct.setReadByPhysics();
   syncedLayer_ = layer();
   builtScale_ = ct.lossyScale();
   relativePosition_ = (ct.position().xy() - bodyPos).Rotated(-bodyRot);

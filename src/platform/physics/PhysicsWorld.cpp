@@ -139,15 +139,16 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::Flush() {
   if (rebuildRequested_ && !dispatching_) return Rebuild();  // tears down, then flushes anew
   // Queries come in bursts (a probe per wheel every step): with nothing built, moved or
-  // relayered since the last flush there is nothing to do.
+  // relayered since the last flush there is nothing to do. Moved counts only transforms physics
+  // reads: the camera and the widgets move every frame.
   if (pendingBodies_.empty() && pendingColliders_.empty() && pendingJoints_.empty() &&
-      Transform::latestVersion() == flushedVersion_ && GameObject::layerChanges() == flushedLayers_ &&
+      Transform::physicsChanges() == flushedVersion_ && GameObject::layerChanges() == flushedLayers_ &&
       GameObject::triggerListenersAdded() == flushedListeners_)
     return;
   BuildPending();
   RefreshTriggerListeners();
   const bool relayered = GameObject::layerChanges() != flushedLayers_;
-  flushedVersion_ = Transform::latestVersion();
+  flushedVersion_ = Transform::physicsChanges();
   flushedLayers_ = GameObject::layerChanges();
   SyncTransforms(relayered);
   // Joints last: they are built between the bodies as they now stand.
@@ -287,6 +288,7 @@ void PhysicsWorld::CacheReactions(float dt) {
 void PhysicsWorld::WriteBackTransforms() {
   // Parents come before children, so a body's transform is final once it is reached: what is
   // marked synced here is only what this pass moved (everything else was synced by the flush).
+  const uint64_t pass = Transform::NewPass();
   for (Rigidbody2D* rb : bodies_.items) {
     b2Body* b = rb->body_;
     if (b->GetType() == b2_staticBody) continue;
@@ -296,13 +298,15 @@ void PhysicsWorld::WriteBackTransforms() {
     const b2Vec2& p = b->GetPosition();
     // Not wrapped to 0..360: joints measure total turns, and a teleport takes the transform's
     // angle as it is.
-    t.SetWorldPose({p.x, p.y}, b->GetAngle() * Mathf::Rad2Deg);
+    t.SetWorldPose({p.x, p.y}, b->GetAngle() * Mathf::Rad2Deg, pass);
     rb->syncedVersion_ = t.worldVersion();
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* c = ColliderOf(f);
       c->syncedVersion_ = c->pose_->worldVersion();
     }
   }
+  // Only the step has run since the flush before it, and this pass synced what it moved.
+  flushedVersion_ = Transform::physicsChanges();
 }
 
 void PhysicsWorld::BreakJoints() {
@@ -455,7 +459,10 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
 
 // One walk of the broad-phase tree along the ray: a fixture off the mask is passed over before
 // its shape is tested, and the start-inside test rides on the same walk (every tree box that
-// holds the start lies on the ray, met in the order a point query meets them).
+// holds the start lies on the ray, met in the order a point query meets them). A short ray (a
+// wheel's probe) walks the tree by its bounding box instead: that prunes nearly as well, at
+// half the work per tree box, and meets the same fixtures in the same order (every box the ray
+// itself touches overlaps the ray's bounding box), so it finds the same hit.
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   Vec2 dir = direction.normalized();
   if (!(distance > 0) || dir.sqrMagnitude() == 0) {
@@ -469,35 +476,52 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     int mask;
     bool triggers;
     b2Vec2 origin;
+    b2RayCastInput input{};
     b2Fixture* inside = nullptr;
     b2Fixture* fixture = nullptr;
     b2Vec2 point{}, normal{};
     float fraction = 1;
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    // As Box2D's tree walk asks: 0 ends the walk, a fraction clips the ray to it.
+    float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
       const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(proxyId));
       b2Fixture* f = proxy->fixture;
-      if (f->IsSensor() && !triggers) return input.maxFraction;
-      if (!InMask(mask, ColliderOf(f)->layer())) return input.maxFraction;
+      if (f->IsSensor() && !triggers) return in.maxFraction;
+      if (!InMask(mask, ColliderOf(f)->layer())) return in.maxFraction;
       if (f->TestPoint(origin)) {  // a start inside a collider: a hit at distance 0
         inside = f;
         return 0;
       }
       b2RayCastOutput out;
-      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+      if (!f->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
       fixture = f;
       fraction = out.fraction;
-      point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+      point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;
       normal = out.normal;
       return out.fraction;  // clip the ray: only closer hits are looked at from now on
+    }
+    // The walk by bounding box, clipping as the tree walk does.
+    bool QueryCallback(int32 proxyId) {
+      const float value = RayCastCallback(input, proxyId);
+      if (value == 0) return false;
+      if (value > 0) input.maxFraction = value;
+      return true;
     }
   } ray{tree, layerMask, queriesHitTriggers, {origin.x, origin.y}};
   float length = std::min(distance, 1e6f);
   Vec2 end = origin + dir * length;
-  b2RayCastInput input;
+  b2RayCastInput& input = ray.input;
   input.p1 = ray.origin;
   input.p2 = {end.x, end.y};
   input.maxFraction = 1;
-  tree.RayCast(&ray, input);
+  constexpr float kShortRay = 2;
+  if (length <= kShortRay) {
+    b2AABB box;
+    box.lowerBound = b2Min(input.p1, input.p2);
+    box.upperBound = b2Max(input.p1, input.p2);
+    tree.Query(&ray, box);
+  } else {
+    tree.RayCast(&ray, input);
+  }
   if (ray.inside) return HitOf(ColliderOf(ray.inside), origin, -dir, 0, 0);
   if (!ray.fixture) return {};
   return HitOf(ColliderOf(ray.fixture), {ray.point.x, ray.point.y}, {ray.normal.x, ray.normal.y},

@@ -151,7 +151,7 @@ class PhysicsWorld final : public EngineSystem {
 
   uint32_t ignoreMatrix_[32] = {};
   uint64_t stepCount_ = 0;
-  uint64_t flushedVersion_ = ~uint64_t{0};  // the transform and layer stamps of the last flush
+  uint64_t flushedVersion_ = ~uint64_t{0};  // physics-read transform changes, layer stamps at the last flush
   uint64_t flushedLayers_ = 0;
   uint64_t flushedListeners_ = ~uint64_t{0};
   int typeSwitchDepth_ = 0;

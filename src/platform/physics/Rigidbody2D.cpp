@@ -62,6 +62,7 @@ void Rigidbody2D::Build() {
   w.bodiesUnsorted_ = true;
   syncedVersion_ = t.worldVersion();
   pose_ = &t;
+  t.setReadByPhysics();
 
   // Colliders below that this body now carries move onto it (from a static body or a body
   // further up).

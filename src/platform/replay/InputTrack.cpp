@@ -4,11 +4,17 @@
 
 namespace engine {
 
-void InputTrackWriter::Frame(double delta, const std::vector<InputEvent>& events) {
+// A frame's tag: its event count, then a bit for a resize, then a bit for the step repeated.
+void InputTrackWriter::Frame(double delta, const std::vector<InputEvent>& events, int resizedWidth, int resizedHeight) {
   const bool same = delta == lastDelta_;
-  out_.Unsigned((static_cast<uint64_t>(events.size()) << 1) | (same ? 1u : 0u));
+  const bool resized = resizedWidth > 0 && resizedHeight > 0;
+  out_.Unsigned((static_cast<uint64_t>(events.size()) << 2) | (resized ? 2u : 0u) | (same ? 1u : 0u));
   if (!same) out_.Double(delta);
   lastDelta_ = delta;
+  if (resized) {
+    out_.Unsigned(static_cast<uint64_t>(resizedWidth));
+    out_.Unsigned(static_cast<uint64_t>(resizedHeight));
+  }
   for (const InputEvent& e : events) {
     out_.Byte(static_cast<uint8_t>(static_cast<uint8_t>(e.kind) | (e.down ? 4 : 0)));
     if (e.kind == InputEvent::Kind::Key) {
@@ -31,7 +37,13 @@ bool ReadInputTrack(const std::vector<uint8_t>& bytes, int64_t frames, std::vect
     if (in.failed() || !(delta >= 0 && delta < 1e6)) return false;
     RecordedFrame f;
     f.delta = delta;
-    const uint64_t n = tag >> 1;
+    if (tag & 2) {
+      const uint64_t w = in.Unsigned(), h = in.Unsigned();
+      if (in.failed() || w < 1 || h < 1 || w > InputTrackWriter::kMaxSide || h > InputTrackWriter::kMaxSide) return false;
+      f.resizedWidth = static_cast<int>(w);
+      f.resizedHeight = static_cast<int>(h);
+    }
+    const uint64_t n = tag >> 2;
     if (n > bytes.size()) return false;
     for (uint64_t i = 0; i < n; ++i) {
       uint8_t b = in.Byte();

@@ -1,7 +1,8 @@
 #pragma once
 // The input stream of a replay: for every frame, the clock step the frame loop took (exactly,
-// as a double) and the device events it applied, in order. Equal steps in a row (the simulated
-// clock) cost one bit.
+// as a double), the window's new size when it changed as the frame began (the game lays out its
+// buttons and reads taps by it), and the device events it applied, in order. Equal steps in a
+// row (the simulated clock) cost one bit, as does a frame without a resize.
 #include <cstdint>
 #include <vector>
 
@@ -12,12 +13,15 @@ namespace engine {
 
 struct RecordedFrame {
   double delta = 0;
+  int resizedWidth = 0, resizedHeight = 0;  // the window's new size in pixels; 0: unchanged
   std::vector<InputEvent> events;
 };
 
 class InputTrackWriter {
  public:
-  void Frame(double delta, const std::vector<InputEvent>& events);
+  void Frame(double delta, const std::vector<InputEvent>& events, int resizedWidth = 0, int resizedHeight = 0);
+  // The largest window side a stream holds (as a replay's header allows).
+  static constexpr int kMaxSide = 1 << 14;
   int64_t frames() const { return frames_; }
   const std::vector<uint8_t>& bytes() const { return out_.bytes(); }
   size_t size() const { return out_.size(); }

@@ -1,8 +1,9 @@
 #pragma once
-// Plays a recording's frames back into the frame loop: each frame gets the recorded clock step
-// and has the recorded input events queued, exactly as they were, whatever clock made them.
-// Past the last frame it keeps the last step and queues nothing.
+// Plays a recording's frames back into the frame loop: each frame gets the recorded clock step,
+// the window's recorded resizes and has the recorded input events queued, exactly as they were,
+// whatever clock made them. Past the last frame it keeps the last step and queues nothing.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -17,6 +18,8 @@ class ReplayClock final : public Clock {
   explicit ReplayClock(std::vector<RecordedFrame> frames) : frames_(std::move(frames)) {}
   // The input the events go to (the engine's, once it exists).
   void Attach(InputState& input) { input_ = &input; }
+  // Gives the screen a recorded size, before the frame begins (as the window's own events do).
+  std::function<void(int width, int height)> onResize;
   double NextFrameDelta() override;
   bool simulated() const override { return true; }
   int64_t played() const { return next_; }

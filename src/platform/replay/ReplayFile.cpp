@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -29,15 +30,18 @@ uint32_t Crc(const uint8_t* data, size_t n) {
   return static_cast<uint32_t>(crc32(0L, data, static_cast<uInt>(n)));
 }
 
+// Level 9 packs a game's state stream at about 40 MB/s, a few milliseconds at the end of a game;
+// level 13 makes it 6% smaller but takes eight times as long, which showed as a stall of the
+// results' first frames when the latest and the best replay were both written.
+constexpr int kLevel = 9;
+
 void PutSection(std::vector<uint8_t>& out, const uint8_t* data, size_t n) {
-  uLongf packed = compressBound(static_cast<uLong>(n));
-  std::vector<uint8_t> buf(packed);
-  // The default level: within 2% of the best on replays, at a third of its time.
-  compress2(buf.data(), &packed, data, static_cast<uLong>(n), Z_DEFAULT_COMPRESSION);
+  std::vector<uint8_t> buf(ZSTD_compressBound(n));
+  const size_t packed = ZSTD_compress(buf.data(), buf.size(), data, n, kLevel);
   PutU32(out, static_cast<uint32_t>(n));
-  PutU32(out, static_cast<uint32_t>(packed));
+  PutU32(out, ZSTD_isError(packed) ? 0u : static_cast<uint32_t>(packed));  // cannot fail: the buffer is big enough
   PutU32(out, Crc(data, n));
-  out.insert(out.end(), buf.begin(), buf.begin() + static_cast<long>(packed));
+  if (!ZSTD_isError(packed)) out.insert(out.end(), buf.begin(), buf.begin() + static_cast<long>(packed));
 }
 
 // A section's raw size is capped so a damaged size cannot ask for gigabytes.
@@ -50,10 +54,14 @@ ReplayFile::LoadError GetSection(const std::vector<uint8_t>& in, size_t& at, std
   if (in.size() - at < packed) return E::Truncated;
   if (size > kMaxSection) return E::Corrupted;
   raw.assign(size, 0);
-  uLongf got = size;
-  int rc = uncompress(raw.data(), &got, in.data() + at, packed);
+  // One whole frame that says its own size, and that size is the section's.
+  const uint8_t* frame = in.data() + at;
+  const unsigned long long said = ZSTD_getFrameContentSize(frame, packed);
+  const bool whole = ZSTD_findFrameCompressedSize(frame, packed) == packed;
   at += packed;
-  if (rc != Z_OK || got != size || Crc(raw.data(), raw.size()) != crc) return E::Corrupted;
+  if (!whole || said != size) return E::Corrupted;
+  const size_t got = ZSTD_decompress(raw.data(), raw.size(), frame, packed);
+  if (ZSTD_isError(got) || got != size || Crc(raw.data(), raw.size()) != crc) return E::Corrupted;
   return E::None;
 }
 }  // namespace
@@ -83,9 +91,9 @@ bool ReplayFile::Decode(const std::vector<uint8_t>& bytes, ReplayFile& out, Load
     return false;
   }
   if (version != kFormatVersion) {
-    error = LoadError::NewerFormat;
-    why = "it is in replay format " + std::to_string(version) + " and this build reads format " +
-          std::to_string(kFormatVersion);
+    error = LoadError::OtherFormat;
+    why = std::string("it is in ") + (version < kFormatVersion ? "an older" : "a newer") + " replay format (" +
+          std::to_string(version) + ") than this build reads (" + std::to_string(kFormatVersion) + ")";
     return false;
   }
   ReplayFile f;
@@ -130,14 +138,15 @@ bool ReplayFile::Load(const std::string& path, ReplayFile& out, LoadError& error
   return true;
 }
 
-bool ReplayFile::Save(const std::string& path, std::string& why) const {
+bool ReplayFile::Save(const std::string& path, std::string& why) const { return SaveBytes(path, Encode(), why); }
+
+bool ReplayFile::SaveBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path target(path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   fs::create_directories(folder, ec);
   const std::string temp = path + ".part" + std::to_string(::getpid());
-  const std::vector<uint8_t> bytes = Encode();
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     why = "cannot write " + temp + " (" + std::strerror(errno) + ")";

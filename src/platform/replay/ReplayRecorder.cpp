@@ -56,8 +56,10 @@ void ReplayRecorder::Start() {
   lastSecond_ = 0;
   pendingDelta_ = 0;
   pendingEvents_.clear();
+  screenWidth_ = header_.screenWidth;
+  screenHeight_ = header_.screenHeight;
+  resizedWidth_ = resizedHeight_ = 0;
   marks_.clear();
-  score_ = 0;
   ending_ = false;
   gameStartFrame_ = 0;
   gameStartTime_ = header_.time.time;
@@ -100,10 +102,22 @@ void ReplayRecorder::MarkGameEnd(int64_t result, std::map<std::string, std::stri
   endInfo_ = std::move(info);
 }
 
+// After the renderer's: the window has told its new size, which the whole frame then sees.
+void ReplayRecorder::BeginFrame() {
+  if (!recording_) return;
+  const int w = Screen::width(), h = Screen::height();
+  if ((w == screenWidth_ && h == screenHeight_) || w < 1 || h < 1 || w > InputTrackWriter::kMaxSide ||
+      h > InputTrackWriter::kMaxSide)
+    return;
+  screenWidth_ = resizedWidth_ = w;
+  screenHeight_ = resizedHeight_ = h;
+}
+
 void ReplayRecorder::EndFrame() {
   if (!recording_) return;
-  inputs_.Frame(pendingDelta_, pendingEvents_);
+  inputs_.Frame(pendingDelta_, pendingEvents_, resizedWidth_, resizedHeight_);
   pendingEvents_.clear();
+  resizedWidth_ = resizedHeight_ = 0;
   const int second = static_cast<int>(std::floor(engine_.time().time - header_.time.time));
   if (second > lastSecond_) {
     lastSecond_ = second;
@@ -126,7 +140,7 @@ void ReplayRecorder::CaptureState() {
     f.pixelsPerUnit = cam->pixelsPerUnit();
     f.background = cam->backgroundColor;
   }
-  f.score = score_;
+  f.score = shownScore ? shownScore() : 0;
   f.marks = marks_;
   f.sounds = sounds_;
   // Sprite renderers are coded by the scene track (only what changed); the others (particles)

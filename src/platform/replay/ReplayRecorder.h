@@ -7,7 +7,9 @@
 //
 //   auto* rec = engine.AddSystem<engine::ReplayRecorder>();
 //   rec->Arm("Main", "wobblix 0.1.0 ...");
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +39,8 @@ class ReplayRecorder final : public EngineSystem {
   // Called by the game.
   void MarkGameStart();
   void MarkGameEnd(int64_t result, std::map<std::string, std::string> info);
-  void SetScore(int64_t score) { score_ = score; }
+  // The number shown over the picture (the HUD's score), read as each frame is captured.
+  std::function<int64_t()> shownScore;
   void Mark(int kind) { marks_.push_back(kind); }
 
   std::function<void(const ReplayFile&)> onGameRecorded;
@@ -49,6 +52,7 @@ class ReplayRecorder final : public EngineSystem {
   size_t stateBytes() const { return states_ ? states_->size() : 0; }
 
   void SceneBuilding(const std::string& name) override;
+  void BeginFrame() override;
   void EndFrame() override;
 
  private:
@@ -68,7 +72,8 @@ class ReplayRecorder final : public EngineSystem {
   int lastSecond_ = 0;
   double pendingDelta_ = 0;
   std::vector<InputEvent> pendingEvents_;
-  int64_t score_ = 0;
+  int screenWidth_ = 0, screenHeight_ = 0;     // the size last recorded
+  int resizedWidth_ = 0, resizedHeight_ = 0;   // this frame's new size, 0 when unchanged
   std::vector<int> marks_;
   std::vector<DrawFrame::Sound> sounds_;  // started this frame
   bool ending_ = false;

@@ -1,10 +1,12 @@
 #include "platform/replay/ReplayVerifier.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/replay/ReplayClock.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/WorldHash.h"
@@ -35,6 +37,7 @@ std::unique_ptr<Engine> StartReplayRun(const ReplayFile& file, const ReplayRunHo
     return nullptr;
   }
   frames.resize(static_cast<size_t>(h.frames));
+  const bool resized = std::any_of(frames.begin(), frames.end(), [](const RecordedFrame& f) { return f.resizedWidth > 0; });
   auto clock = std::make_unique<ReplayClock>(std::move(frames));
   ReplayClock* replayClock = clock.get();
   PreferenceStore& store = Prefs::OpenInMemory();
@@ -50,8 +53,16 @@ std::unique_ptr<Engine> StartReplayRun(const ReplayFile& file, const ReplayRunHo
     return nullptr;
   }
   replayClock->Attach(eng->input());
-  if (RenderSystem* r = eng->GetSystem<RenderSystem>(); r && h.screenWidth > 0 && h.screenHeight > 0)
-    r->SetScreenSize(h.screenWidth, h.screenHeight);
+  // A run without a renderer has the default screen: a game recorded at another size, or
+  // resized, gets a null one, so it lays its buttons out and reads its taps as it did.
+  const bool sized = h.screenWidth > 0 && h.screenHeight > 0;
+  const bool otherSize = sized && (h.screenWidth != Screen::kDefaultWidth || h.screenHeight != Screen::kDefaultHeight);
+  RenderSystem* r = eng->GetSystem<RenderSystem>();
+  if (!r && (otherSize || resized)) r = eng->AddSystem<RenderSystem>(RenderSettings{});
+  if (r) {
+    if (sized) r->SetScreenSize(h.screenWidth, h.screenHeight);
+    replayClock->onResize = [r](int width, int height) { r->SetScreenSize(width, height); };
+  }
   eng->input().RestorePointer(h.pointer, h.pointerHeld);
   eng->time() = h.time;
   Random::SetState(h.random);

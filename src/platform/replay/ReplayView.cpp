@@ -30,15 +30,35 @@ void ReplayView::Pan(Vec2 pixels) {
   if (ppu > 0) eye = eye + Vec2{-pixels.x / ppu, pixels.y / ppu};
 }
 
-void ReplayView::Zoom(float factor) { zoom = std::clamp(zoom * factor, 0.25f, 8.0f); }
+Vec2 ReplayView::WorldAt(Vec2 pixel) const {
+  const float ppu = pixelsPerUnit();
+  if (ppu <= 0) return eye;
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return eye + Vec2{(pixel.x - w * 0.5f) / ppu, -(pixel.y - h * 0.5f) / ppu};
+}
 
-void ReplayView::Follow() { follow = true; }
+void ReplayView::Zoom(float factor) {
+  ZoomAbout(factor, {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f});
+}
+
+void ReplayView::ZoomAbout(float factor, Vec2 pixel) {
+  const Vec2 held = WorldAt(pixel);
+  zoom = std::clamp(zoom * factor, 0.25f, 8.0f);
+  const Vec2 moved = held - WorldAt(pixel);
+  eye = eye + moved;
+  if (follow) offset_ = offset_ + moved;
+}
+
+void ReplayView::Follow() {
+  follow = true;
+  offset_ = {};
+}
 
 void ReplayView::Draw(DrawList& list) {
   if (!playback || playback->frames() == 0) return;
   const DrawFrame& f = playback->current();
   if (f.pixelsPerUnit > 0) recordedPixelsPerUnit_ = f.pixelsPerUnit;
-  if (follow) eye = f.eye;
+  if (follow) eye = f.eye + offset_;
   const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   const float ppu = pixelsPerUnit();
   list.Add(SpriteDraw{.position = {w / 2, h / 2}, .size = {w, h}, .color = f.background, .sortingOrder = kOrder - 2000,

@@ -28,6 +28,12 @@ class AdService : public PlatformService {
   virtual bool IsRewardedReady() const = 0;
   // Shows the loaded rewarded advertisement; Failed when none was loaded.
   virtual void ShowRewarded(std::function<void(RewardedResult)> done) = 0;
+
+  // The app is closing, with no frame to come: the answers still owed are given now, and an
+  // advertisement still on screen ends as the player leaves it, a rewarded one watched to its
+  // end as Finished (its reward is paid while the game still stands), any other as Skipped. The
+  // callbacks run within this call.
+  virtual void AppClosing() {}
 };
 
 }  // namespace engine

@@ -125,6 +125,15 @@ void LocalAdService::Finish(RewardedResult result) {
   calls_.After(0, [finish = std::move(done->finish), result] { finish(result); });
 }
 
+void LocalAdService::AppClosing() {
+  calls_.Tick();  // a card closed in the last frame: its answer is due now
+  if (!showing_) return;
+  const bool watched = showing_->shownSeconds == 0;  // the card says the reward is earned
+  std::unique_ptr<Showing> done = std::move(showing_);
+  view_->Close();
+  done->finish(watched ? RewardedResult::Finished : RewardedResult::Skipped);
+}
+
 void LocalAdService::Tick() {
   if (showing_) {
     double left = showing_->endsAt - Time::unscaledTime();

@@ -3,7 +3,8 @@
 // settings say the network has nothing to fill), and showing puts the advertisement card over
 // the game. A rewarded advertisement is Finished when the player closes the card after the
 // countdown, Skipped when the skip control is pressed first, Failed when none was loaded or the
-// settings make it fail as it opens.
+// settings make it fail as it opens. A card up when the app closes ends as the player left it:
+// Finished once its countdown has run out ("Reward earned!"), else Skipped.
 #include <memory>
 
 #include "platform/services/AdCardView.h"
@@ -27,6 +28,7 @@ class LocalAdService final : public AdService {
   bool IsRewardedReady() const override { return rewarded_.ready; }
   void ShowRewarded(std::function<void(RewardedResult)> done) override;
   void Tick() override;
+  void AppClosing() override;
 
   bool showing() const { return showing_ != nullptr; }
   AdSettings& settings() { return settings_; }  // tests change the fill behaviour between loads

@@ -114,4 +114,37 @@ TEST_F(TransformTest, SubtreeVersionRisesWithAnyChangeBelow) {
   EXPECT_GT(top.subtreeVersion(), v);
 }
 
+TEST_F(TransformTest, PhysicsChangesCountOnlyWhatPhysicsReads) {
+  engine::GameObject* camera = engine::GameObject::Create("Camera");
+  engine::GameObject* buckle = engine::GameObject::Create("Buckle", seat);
+  seat->transform().setReadByPhysics();
+  auto counted = [](auto change) {
+    const uint64_t before = engine::Transform::physicsChanges();
+    change();
+    return engine::Transform::physicsChanges() != before;
+  };
+  EXPECT_FALSE(counted([&] { camera->transform().Translate({1, 0}); })) << "elsewhere";
+  EXPECT_FALSE(counted([&] { buckle->transform().Rotate(10); })) << "below what physics reads";
+  EXPECT_TRUE(counted([&] { seat->transform().Rotate(10); }));
+  EXPECT_TRUE(counted([&] { cart->transform().Translate({1, 0}); })) << "an ancestor";
+  EXPECT_TRUE(counted([&] { seat->SetParent(camera); }));
+  EXPECT_TRUE(counted([&] { camera->transform().Translate({1, 0}); })) << "the new parent";
+}
+
+TEST_F(TransformTest, WritesSharingAPassStampEachTransformWithIt) {
+  engine::GameObject* buckle = engine::GameObject::Create("Buckle", seat);
+  const uint64_t pass = engine::Transform::NewPass();
+  cart->transform().SetWorldPose({0, 5}, 0, pass);
+  seat->transform().SetWorldPose({1, 5}, 45, pass);
+  for (engine::GameObject* g : {cart, seat, buckle}) EXPECT_EQ(g->transform().worldVersion(), pass) << g->name();
+  for (engine::GameObject* g : {cart, seat}) EXPECT_EQ(g->transform().subtreeVersion(), pass) << g->name();
+  ExpectNear(seat->transform().position(), {1, 5, 1.5f});
+  EXPECT_FLOAT_EQ(seat->transform().rotation(), 45);
+  const uint64_t later = engine::Transform::NewPass();
+  seat->transform().SetWorldPose({2, 5}, 45, later);
+  EXPECT_EQ(cart->transform().worldVersion(), pass) << "the parent stays";
+  EXPECT_EQ(cart->transform().subtreeVersion(), later);
+  EXPECT_EQ(buckle->transform().worldVersion(), later);
+}
+
 }  // namespace

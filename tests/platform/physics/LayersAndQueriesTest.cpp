@@ -76,6 +76,11 @@ TEST_F(LayersAndQueries, CastsSeeOnlyTheMaskedLayersAndReportTheClosestHit) {
       {"starts inside", Physics2D::Linecast({4, 0.5f}, {9, 0.5f}, players), "Dummy", 0},
       {"zero length inside", Physics2D::Linecast({4, 0}, {4, 0}, players), "Dummy", 0},
       {"zero length outside", Physics2D::Linecast({6, 0}, {6, 0}), nullptr, 0},
+      // Short casts (a wheel's probe) walk the tree another way and must find the same.
+      {"short: the closer of two", Physics2D::Linecast({0.5f, 0}, {2, 0}), "Area", 0.3f},
+      {"short: ground only", Physics2D::Linecast({0.5f, 0}, {2, 0}, ground), "Wall", 1},
+      {"short: starts inside", Physics2D::Linecast({4, 0.5f}, {5, 0.5f}, players), "Dummy", 0},
+      {"short: stops short", Physics2D::Raycast({2.6f, 0}, {1, 0}, 0.8f, players), nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

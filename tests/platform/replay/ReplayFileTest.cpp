@@ -66,6 +66,8 @@ TEST(ReplayFile, RefusesCutDamagedAndForeignFiles) {
   longer.push_back(0);
   std::vector<uint8_t> newer = good;
   newer[8] = 9;
+  std::vector<uint8_t> older = good;
+  older[8] = 2;
   const std::string png = "\x89PNG\r\n\x1a\n rest of a picture";
   const Case cases[] = {
       {"empty", {}, Error::Foreign},
@@ -75,7 +77,8 @@ TEST(ReplayFile, RefusesCutDamagedAndForeignFiles) {
       {"cut in the last section", {good.begin(), good.end() - 3}, Error::Truncated},
       {"one bit flipped", flipped, Error::Corrupted},
       {"bytes after the end", longer, Error::Corrupted},
-      {"another format", newer, Error::NewerFormat},
+      {"a newer format", newer, Error::OtherFormat},
+      {"an older format", older, Error::OtherFormat},
   };
   for (const Case& c : cases) {
     ReplayFile out;
