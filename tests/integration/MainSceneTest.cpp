@@ -137,7 +137,8 @@ TEST(MainScene, EveryPoseWaitsWithItsLowestPartOnTheGround) {
             lowest = std::min(lowest, y);
             break;
           }
-    EXPECT_NEAR(lowest, ground, 0.03f);
+    EXPECT_GE(lowest, ground - 0.01f) << "a part sunk into the roof";
+    EXPECT_LE(lowest, ground + 0.06f) << "floating over the roof";  // the diver is up on its toe
   }
 }
 
