@@ -279,16 +279,18 @@ SpriteRef Silhouette(const std::string& kind, Color color, unsigned variant) {
     }
     r.Add(Dot({w * 0.25f, h * 0.2f}, 3.0f, engine::Lighter(color, 0.1f)));
   } else {
-    pts.push_back({-w / 2, -h / 2});
+    // The land runs a step past both sides, over the sprite's clear margin: tiles side by side
+    // then meet in solid colour, where edges fading out would leave a pale seam between them.
+    pts.push_back({-w / 2 - w / 40, -h / 2});
     const float phase = static_cast<float>(variant) * 1.7f;
-    for (int i = 0; i <= 40; ++i) {
+    for (int i = -1; i <= 41; ++i) {
       float x = -w / 2 + w * static_cast<float>(i) / 40.0f;
       // Two and six waves across the sprite, so neighbouring tiles meet without a step.
       const float kTwo = 2 * 6.2831853f / w, kSix = 6 * 6.2831853f / w;
       float y = -h / 2 + 3.0f + 1.6f * std::sin(x * kTwo + phase) + 0.8f * std::sin(x * kSix + 2.0f * phase);
       pts.push_back({x, y});
     }
-    pts.push_back({w / 2, -h / 2});
+    pts.push_back({w / 2 + w / 40, -h / 2});
     r.Add(FlatLayer(Shape{.kind = ShapeKind::Polygon, .size = {w, h}, .points = pts}, color));
   }
   return Sprite::Create(r.Resolution(24).Named("backdrop " + kind));

@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-// The part of a block worth showing: the big ground blocks reach far below where anything happens.
+// The part of a block or slab worth showing: the ground reaches far below where anything happens.
 constexpr float kBlockDepthShown = 3;
 constexpr float kMargin = 1.5f;
 // The HUD's coin counter and mission banner cover the top of the view: the overview leaves that
@@ -37,12 +37,16 @@ MapFrame GameMaps::Frame(const MapDef& map, float aspect) {
   };
   for (const MapBlock& b : map.blocks) {
     const engine::Vec2 half = b.size * 0.5f;
-    const float top = b.pos.y + half.y;
-    add({b.pos.x - half.x, std::max(b.pos.y - half.y, top - kBlockDepthShown)});
-    add({b.pos.x + half.x, top});
+    const float top = b.pos.y + half.y, left = b.pos.x - half.x, right = std::min(b.pos.x + half.x, b.runOutFrom);
+    if (right <= left) continue;  // all of it past the course
+    add({left, std::max(b.pos.y - half.y, top - kBlockDepthShown)});
+    add({right, top});
   }
-  for (const MapSlab& s : map.slabs)
-    for (engine::Vec2 p : s.points) add(p);
+  for (const MapSlab& s : map.slabs) {
+    float top = s.points.empty() ? 0 : s.points[0].y;
+    for (engine::Vec2 p : s.points) top = std::max(top, p.y);
+    for (engine::Vec2 p : s.points) add({p.x, std::max(p.y, top - kBlockDepthShown)});
+  }
   for (const MapPad& p : map.pads) add(p.pos);
   for (const auto& [pose, marker] : map.launch) add(marker.start);
   if (lo.x > hi.x) return {};

@@ -21,8 +21,8 @@ class GameMaps {
   static std::string TemplateName(int index);
   static std::vector<engine::Template> Templates();
   static void Register(engine::Engine& engine);
-  // The overview of a map at a screen shape: its blocks' upper parts, its slabs, pads and
-  // launch points, with a margin.
+  // The overview of a map at a screen shape: the upper parts of its blocks (short of their
+  // run-out past the course) and slabs, its pads and launch points, with a margin.
   static MapFrame Frame(const MapDef& map, float aspect);
 };
 

@@ -173,6 +173,7 @@ MapDef MapDef::Load(const DataNode& node) {
     b.rotation = OptFloat(n, "rot", 0);
     b.material = OptString(n, "material", "concrete");
     b.platformArea = n.Has("platformArea") ? n.Bool("platformArea") : b.rotation == 0;
+    b.runOutFrom = OptFloat(n, "runOut", b.runOutFrom);
     if (b.size.x <= 0 || b.size.y <= 0) n.Fail("size", "a positive width and height");
     m.blocks.push_back(b);
   }

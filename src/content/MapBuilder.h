@@ -4,6 +4,7 @@
 // trigger areas over their tops that tell the dummy it is on the ground, "CheckEnd" areas, the
 // bounce pads "Padding".."Padding3" with their animated springs, loose boxes and barrels, the
 // sky and the drifting backdrop layers, and each pose's launch marker and the vehicles' start.
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct MapBlock {
   float rotation = 0;
   std::string material = "concrete";
   bool platformArea = true;  // a "PLATFORM" trigger over its top (level blocks only)
+  // From this x on the block is ground past the end of the course, there so that what rolls or
+  // flies off the course lands on something rather than falling out of the world; the map's
+  // overview leaves that part out.
+  float runOutFrom = std::numeric_limits<float>::infinity();
 };
 
 struct MapSlab {

@@ -32,7 +32,7 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kSpawnClearance = 0.03f;  // the wheels start just above the ground
+constexpr float kSpawnClearance = 0.005f;  // the wheels start on the ground, clear of it by a hair
 
 std::vector<Vec2> Points(const engine::DataNode& n, const char* key) {
   std::vector<float> f = n.Floats(key);

@@ -85,6 +85,7 @@ void PlayerControlManager::OnFinishPress() {
   BadLogic::playing = true;
   if (btnPlay) btnPlay->SetActive(false);
   if (btnReset) btnReset->SetActive(true);
+  ShowLaunchArrows(false);
   float ratio = engine::Mathf::Clamp01(fill);
   if (SoundScript::Instance) SoundScript::Instance->PlayMusicMain();
   engine::Debug::Log("ratio = " + NumberText::Measurement(ratio));
@@ -120,6 +121,7 @@ void PlayerControlManager::click_Reset() {
     createNewPlayer(POSE[currentIndexPose], 0.5f);
   if (btnPlay) btnPlay->SetActive(true);
   if (btnReset) btnReset->SetActive(false);
+  ShowLaunchArrows(true);
   if (GUIManager::Instance) GUIManager::Instance->hideButtonEject();
 }
 
@@ -202,6 +204,14 @@ void PlayerControlManager::offDirection() {
   for (int i = 0; i < maxIndexPose && i < static_cast<int>(POSE.size()); ++i)
     if (POSE[i].directionAddForce)
       POSE[i].directionAddForce->gameObject().SetActive(i == currentIndexPose);
+}
+
+void PlayerControlManager::ShowLaunchArrows(bool show) {
+  // The arrow ahead of the dummy tells which way a launch goes; once it has gone, an arrow left
+  // hanging in the air would point at nothing.
+  for (const PoseType& pose : POSE)
+    if (pose.directionAddForce)
+      if (engine::GameObject* arrow = pose.directionAddForce->gameObject().FindChild("arrow")) arrow->SetActive(show);
 }
 
 void PlayerControlManager::addTargetToCamera(engine::Transform& target) {

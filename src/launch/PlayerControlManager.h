@@ -70,6 +70,7 @@ class PlayerControlManager : public engine::Component {
   void createNewPlayer(const PoseType& pose, float duration);
   void createWithVehicles(float duration);
   void offDirection();
+  void ShowLaunchArrows(bool show);
   void addTargetToCamera(engine::Transform& target);
   void __OnClickEject();
   void _OnEndGame();

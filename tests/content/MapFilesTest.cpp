@@ -1,14 +1,18 @@
 // The map files of content/maps.json as the game reads them: each loads, gives a launch marker
 // for every pose with the dummy standing on the ground, a vehicle start on a level top, bounds
-// around everything, and, where it has an arrow launcher, open air for every arrow it fires.
+// around everything, the lowest ground deep enough to fill the screen under a dummy lying on it
+// and running on past the right bound,
+// and, where it has an arrow launcher, open air for every arrow it fires.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/GameMaps.h"
 #include "content/HazardTemplates.h"
 #include "content/MapBuilder.h"
 #include "platform/data/DataNode.h"
@@ -119,6 +123,56 @@ TEST(MapFiles, EveryHazardKindIsOnSeveralMapsAndArrowsAreBornInOpenAir) {
   EXPECT_GE(arrows, 3);
   EXPECT_GE(pads, 3);
   EXPECT_GE(loose, 1);
+}
+
+// Wherever the dummy can come to rest on the lowest ground, the camera following it sees solid
+// ground down to the bottom of the screen, never the sky under a floor that stops short.
+TEST(MapFiles, TheGroundFillsTheScreenBelowADummyLyingOnItAndRunsOnPastTheRightBound) {
+  constexpr float kStep = 0.25f;
+  for (const MapFile& f : MapFiles()) {
+    SCOPED_TRACE(f.path);
+    const game::MapDef& m = f.map;
+    auto solid = [&m](Vec2 p) {
+      for (const game::MapBlock& b : m.blocks)
+        if (InsideBlock(b, p)) return true;
+      for (const game::MapSlab& s : m.slabs)
+        if (InsideSlab(s, p)) return true;
+      return false;
+    };
+    const float deepest = m.bounds.bottom - 2 * m.cameraSize;
+    for (float x = m.bounds.left + 0.5f; x < m.bounds.right; x += 1) {
+      float y = deepest;
+      while (y < 60 && !solid({x, y})) y += kStep;
+      if (y >= 60) continue;  // open to the bottom: a dummy falls out of the game here
+      const float bottom = y;
+      while (solid({x, y})) y += kStep;
+      EXPECT_LE(bottom, y - m.cameraSize - 1) << "the ground at x " << x << " stops at " << bottom;
+    }
+    // Nor does the ground end in front of a dummy that rolls on to the right bound: it runs on
+    // past it by half of the widest screen (19.5:9 shows 2.17 times the camera size each side).
+    float right = m.bounds.left;
+    for (const game::MapBlock& b : m.blocks) right = std::max(right, b.pos.x + b.size.x / 2);
+    for (const game::MapSlab& s : m.slabs)
+      for (Vec2 p : s.points) right = std::max(right, p.x);
+    EXPECT_GE(right, m.bounds.right + 2.2f * m.cameraSize);
+  }
+}
+
+TEST(MapFiles, TheOverviewShowsTheCourseAndLeavesItsRunOutOut) {
+  auto frame = [](const char* blocks) {
+    const std::string text = std::string(R"({
+      "name": "test", "sky": {"top": "#000000", "bottom": "#FFFFFF"}, "cameraSize": 7,
+      "bounds": {"left": -50, "right": 50, "bottom": -20}, "vehicleStart": [0, 0], "backdrop": [],
+      "launch": {}, "blocks": [)") + blocks + "]}";
+    return game::GameMaps::Frame(game::MapDef::Load(engine::DataFile::Parse(text, "test.json")), 16.0f / 9);
+  };
+  const game::MapFrame course = frame(R"({"pos": [10, -5], "size": [40, 10]})");
+  for (const char* withRunOut : {R"({"pos": [40, -5], "size": [100, 10], "runOut": 30})",
+                                 R"({"pos": [10, -5], "size": [40, 10]}, {"pos": [60, -9], "size": [60, 2], "runOut": 30})"}) {
+    const game::MapFrame f = frame(withRunOut);
+    EXPECT_EQ(f.center, course.center) << withRunOut;
+    EXPECT_FLOAT_EQ(f.sizeCam, course.sizeCam) << withRunOut;
+  }
 }
 
 TEST(MapFiles, StairsGoDownEitherWayAndLooseBodiesAreRead) {

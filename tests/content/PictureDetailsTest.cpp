@@ -1,6 +1,6 @@
 // Small details of the pictures that a player reads at a glance, checked on the painted pixels:
 // the padlock of a locked map or vehicle is closed; the pieces of a road meet without a seam; the
-// sky stretched over the view has no fading edge.
+// sky stretched over the view has no fading edge, nor do the hills where their tiles meet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,6 +42,17 @@ TEST(PictureDetails, TheSkyIsOpaqueToItsVeryEdge) {
   for (int j : {0, h / 2, h - 1})
     for (int i : {0, w / 2, w - 1})
       EXPECT_EQ(sky->pixels()[(static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4 + 3], 255)
+          << i << ", " << j;
+}
+
+TEST(PictureDetails, BackdropHillsTileWithoutASeam) {
+  // Tiles of the hills stand side by side: under the skyline their outermost pixels are solid,
+  // or the sky would show through in a thin line where two tiles meet.
+  const engine::SpriteRef hills = game::art::Silhouette("hills", engine::Color::Hex(0x7FA38B), 82);
+  const int w = hills->pixelWidth(), h = hills->pixelHeight();
+  for (int j : {h * 3 / 4, h * 9 / 10})
+    for (int i : {0, w - 1})
+      EXPECT_EQ(hills->pixels()[(static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4 + 3], 255)
           << i << ", " << j;
 }
 

@@ -1,6 +1,7 @@
 // Whole games of the scene "Main", played through its widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -13,6 +14,7 @@
 #include "launch/CoinManager.h"
 #include "launch/CollisionControl.h"
 #include "platform/core/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -110,6 +112,34 @@ TEST(MainScene, ThePoseArrowsCycleThePosesBothWays) {
   }
   ASSERT_TRUE(scene.Tap("PanelUIGPL/btnPrevPose"));
   EXPECT_EQ(scene.control().currentIndexPose, poses - 1);  // from the first back to the last
+}
+
+// Waiting at its marker, the dummy of every pose touches the ground with its lowest part:
+// neither floating above the roof nor sunk into it.
+TEST(MainScene, EveryPoseWaitsWithItsLowestPartOnTheGround) {
+  GameScene scene(0);
+  const auto& data = game::GameContent::Data();
+  const game::MapDef& map = data.maps[0];
+  for (size_t i = 0; i < data.poses.size(); ++i) {
+    SCOPED_TRACE(data.poses[i].name);
+    if (i > 0) {
+      ASSERT_TRUE(scene.Tap("PanelUIGPL/btnNextPose"));
+    }
+    scene.engine->RunFrames(2);
+    ASSERT_TRUE(scene.dummy());
+    const engine::Vec2 hip = map.MarkerFor(data.poses[i].name).start;
+    const float ground = hip.y - data.poses[i].standHeight;
+    float lowest = 1e9f;
+    for (engine::Collider2D* part : scene.dummy()->gameObject().GetComponentsInChildren<engine::Collider2D>())
+      for (float x = hip.x - 1.5f; x <= hip.x + 1.5f; x += 0.01f)
+        for (float y = ground - 0.3f; y < std::min(lowest, ground + 0.5f); y += 0.005f)
+          if (part->OverlapPoint({x, y})) {
+            lowest = std::min(lowest, y);
+            break;
+          }
+    EXPECT_GE(lowest, ground - 0.01f) << "a part sunk into the roof";
+    EXPECT_LE(lowest, ground + 0.06f) << "floating over the roof";  // the diver is up on its toe
+  }
 }
 
 TEST(MainScene, RResetsALaunchedDummyInTheSamePose) {

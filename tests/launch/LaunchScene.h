@@ -116,6 +116,7 @@ struct LaunchScene {
       marker->posEnd->transform().setLocalPosition({1, 1});
       marker->PosStart = GameObject::Create("start", m);
       marker->PosStart->transform().setPosition({static_cast<float>(i) * 0.0f, 0});
+      GameObject::Create("arrow", m);  // the arrow that shows the way before the launch
       markers.push_back(marker);
       control->POSE.push_back({marker, "Dummy" + std::to_string(i)});
     }

@@ -94,6 +94,8 @@ TEST(Reset, KeepsThePoseAndStartsAFreshAttempt) {
   s.e.RunFrame();
   s.Launch(30);
   s.e.RunFrames(5);
+  engine::GameObject* arrow = s.markers[1]->gameObject().FindChild("arrow");
+  EXPECT_FALSE(arrow->activeSelf()) << "no arrow is left pointing the way of a launch gone";
   engine::Ref<game::PlayerMovement> launched = s.dummy();
   engine::Input::state().QueueKey(engine::KeyCode::R, true);  // the keyboard's reset
   s.e.RunFrame();
@@ -109,6 +111,7 @@ TEST(Reset, KeepsThePoseAndStartsAFreshAttempt) {
   EXPECT_FLOAT_EQ(s.bar->fillAmount(), 0.0f);
   EXPECT_FALSE(game::BadLogic::playing);  // no game runs until the next launch
   EXPECT_TRUE(s.control->btnView->activeSelf()) << "the map view is offered again";
+  EXPECT_TRUE(arrow->activeSelf()) << "and the way of the next launch";
   EXPECT_EQ(s.follow->targetCount(), 1);
 }
 

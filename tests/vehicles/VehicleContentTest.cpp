@@ -2,6 +2,7 @@
 // autoplay and the command line use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/Economy.h"
@@ -14,6 +15,7 @@
 #include "launch/PlayerMovement.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "vehicles/RigidbodyContact.h"
@@ -131,4 +133,30 @@ TEST(VehicleStart, OnTheTopUnderTheLaunchStartInFromItsBackEdge) {
   EXPECT_FLOAT_EQ(at.y, 16);  // the tower's top, not the ledge above the start nor the street below
   engine::Vec2 nowhere = game::VehicleBuilder::StartOn(map, {200, 5});
   EXPECT_FLOAT_EQ(nowhere.x, 200);  // nothing under it: the launch start itself
+}
+
+// Parked at the start, a vehicle stands on its wheels: they touch the floor, not hovering over
+// it (a gap of a few pixels under every wheel) nor sunk into it.
+TEST_F(GameScene, EveryVehicleParksWithItsWheelsOnTheFloor) {
+  e->LoadSceneNow(game::VehicleBuilder::kGalleryScene);
+  e->RunFrames(60);
+  const float floors[3] = {3.4f, -0.1f, -3.6f};
+  for (int i = 0; i < VehiclesManager::kVehicleCount; ++i) {
+    const std::string name(VehiclesManager::kNames[i]);
+    auto* v = GameObject::Find(game::VehicleBuilder::TemplateName(name))->GetComponent<game::VehiclesMovement>();
+    const float floor = floors[i / 4];
+    float lowest = 1e9f;
+    for (auto& part : v->wheelScripts) {
+      if (!part->isWheel) continue;
+      auto* tire = part->GetComponent<engine::Collider2D>();
+      const engine::Vec3 c = part->transform().position();
+      for (float x = c.x - 0.5f; x <= c.x + 0.5f; x += 0.005f)
+        for (float y = floor - 0.2f; y < std::min(lowest, floor + 0.3f); y += 0.002f)
+          if (tire->OverlapPoint({x, y})) {
+            lowest = std::min(lowest, y);
+            break;
+          }
+    }
+    EXPECT_NEAR(lowest, floor + 0.005f, 0.01f) << name;
+  }
 }

@@ -143,7 +143,9 @@ void GetItem(ByteReader& in, QuantItem& q, const QuantItem* p, bool sameItem, bo
 void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
   const bool key = frames_ % kKeyframeEvery == 0;
   if (key) {
-    for (const QuantItem& p : previous_) previousBySprite_[static_cast<size_t>(p.sprite)].clear();
+    // A sprite first drawn a frame ago has no list yet: the lists were sized for the frame before.
+    for (const QuantItem& p : previous_)
+      if (static_cast<size_t>(p.sprite) < previousBySprite_.size()) previousBySprite_[static_cast<size_t>(p.sprite)].clear();
     previous_.clear();
     previousDraws_.clear();
     lastOfSprite_.clear();

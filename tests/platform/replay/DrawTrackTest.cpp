@@ -89,6 +89,28 @@ TEST(DrawTrack, PlaysBackEveryFrameForwardsBackwardsAndByJumps) {
   EXPECT_LT(still.size(), 300u * 26u);
 }
 
+TEST(DrawTrack, ASpriteFirstDrawnJustBeforeAKeyframePlaysBack) {
+  // The keyframe forgets what each sprite drew a frame ago, the newcomer's too.
+  auto block = engine::Sprite::Create(engine::SpriteRecipe::Box({2, 1}, engine::Color::Hex(0x808080)));
+  std::vector<engine::SpriteRef> newcomers;
+  for (int i = 0; i < 8; ++i) newcomers.push_back(engine::Sprite::Create(engine::SpriteRecipe::Circle(0.5f + i, engine::Color::White())));
+  engine::DrawTrackWriter writer;
+  std::vector<DrawFrame> frames;
+  const int first = engine::DrawTrackWriter::kKeyframeEvery - 1;
+  for (int n = 0; n <= first + 2; ++n) {
+    frames.push_back(MakeFrame(n, block.get(), block.get()));
+    if (n >= first)
+      for (size_t i = 0; i < newcomers.size(); ++i) {
+        frames.back().items.push_back(SpriteDraw{.sprite = newcomers[i].get(), .position = {i * 1.0f, 5}, .size = {1, 1}});
+        frames.back().coarse.push_back(0);
+      }
+    writer.Frame(frames.back());
+  }
+  engine::DrawTrackReader reader;
+  ASSERT_TRUE(reader.Open(writer.bytes()));
+  for (int n = first - 1; n <= first + 2; ++n) ExpectNear(frames[n], reader.Get(n), n);
+}
+
 TEST(DrawTrack, RefusesADamagedStream) {
   auto block = engine::Sprite::Create(engine::SpriteRecipe::Box({2, 1}, engine::Color::Hex(0x808080)));
   engine::DrawTrackWriter writer;
