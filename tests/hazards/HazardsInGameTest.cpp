@@ -19,6 +19,17 @@
 
 using namespace engine;
 
+namespace {
+// Where the crates still standing are, in a fixed order.
+std::vector<Vec2> StandingCrates() {
+  std::vector<Vec2> at;
+  for (game::TNTScript* crate : FindObjectsOfType<game::TNTScript>())
+    if (crate->gameObject().activeInHierarchy()) at.push_back(crate->transform().position().xy());
+  std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  return at;
+}
+}  // namespace
+
 TEST(HazardsInGame, EachMapBringsItsOwnHazards) {
   struct Case {
     int map;
@@ -74,14 +85,7 @@ TEST(HazardsInGame, ALaunchLetsArrowsFlyAndAResetClearsThem) {
 // after a scored game offers the view too.
 TEST(HazardsInGame, AResetPutsTheCratesBackAndTheShowerWaitsForTheNextLaunch) {
   integration::GameScene scene(2);
-  auto crates = [] {
-    std::vector<Vec2> at;
-    for (game::TNTScript* crate : FindObjectsOfType<game::TNTScript>())
-      if (crate->gameObject().activeInHierarchy()) at.push_back(crate->transform().position().xy());
-    std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    return at;
-  };
-  const std::vector<Vec2> placed = crates();
+  const std::vector<Vec2> placed = StandingCrates();
   ASSERT_EQ(placed.size(), 4u);
   game::MeteorScript* shower = game::MeteorScript::Instance.get();
   ASSERT_NE(shower, nullptr);
@@ -92,18 +96,18 @@ TEST(HazardsInGame, AResetPutsTheCratesBackAndTheShowerWaitsForTheNextLaunch) {
   };
   engine::HoldWidget(*scene.engine, scene.Widget("btnPlay"), 1.2f);
   EXPECT_FALSE(scene.Widget("btnZoomOut").activeSelf()) << "hidden from the first press";
-  ASSERT_TRUE(scene.engine->RunUntil([&] { return crates().size() < 4 && fallen() > 0; }, 60 * 8))
+  ASSERT_TRUE(scene.engine->RunUntil([&] { return StandingCrates().size() < 4 && fallen() > 0; }, 60 * 8))
       << "the dummy sets a crate off and rocks fall";
 
   ASSERT_TRUE(scene.Tap("btnReset"));
   scene.engine->RunFrame();
   EXPECT_FALSE(game::BadLogic::playing);
-  EXPECT_EQ(crates(), placed) << "every crate back in its place, the exploded one too";
+  EXPECT_EQ(StandingCrates(), placed) << "every crate back in its place, the exploded one too";
   EXPECT_EQ(fallen(), 0);
   scene.engine->RunFrames(60 * 5);
   EXPECT_EQ(fallen(), 0) << "no rock falls on the waiting dummy";
   EXPECT_EQ(shower->timer, 0.0f);
-  EXPECT_EQ(crates(), placed) << "still standing, not settling";
+  EXPECT_EQ(StandingCrates(), placed) << "still standing, not settling";
   EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf());
 
   game::AutoPlayer player(*scene.engine, 0, 1.0f, 1);
@@ -112,7 +116,7 @@ TEST(HazardsInGame, AResetPutsTheCratesBackAndTheShowerWaitsForTheNextLaunch) {
   ASSERT_TRUE(r.scored);
   scene.engine->RunFrames(2);
   EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf()) << "Again offers the map view";
-  EXPECT_EQ(crates(), placed);
+  EXPECT_EQ(StandingCrates(), placed);
 }
 
 // While the dummy waits on its marker, the keyboard's reset and a pose picked anew start the try
@@ -123,14 +127,7 @@ TEST(HazardsInGame, AResetOrAPoseBeforeTheLaunchLeavesEveryHazardWaiting) {
     for (bool byKey : {true, false}) {
       SCOPED_TRACE(testing::Message() << "map " << map << (byKey ? ", R" : ", next pose"));
       integration::GameScene scene(map);
-      auto crates = [] {
-        std::vector<Vec2> at;
-        for (game::TNTScript* crate : FindObjectsOfType<game::TNTScript>())
-          if (crate->gameObject().activeInHierarchy()) at.push_back(crate->transform().position().xy());
-        std::sort(at.begin(), at.end(), [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-        return at;
-      };
-      const std::vector<Vec2> placed = crates();
+      const std::vector<Vec2> placed = StandingCrates();
       scene.engine->RunFrames(30);
       if (byKey) {
         scene.engine->input().QueueKey(engine::KeyCode::R, true);
@@ -148,7 +145,7 @@ TEST(HazardsInGame, AResetOrAPoseBeforeTheLaunchLeavesEveryHazardWaiting) {
         EXPECT_EQ(shower->timer, 0.0f);
         for (const auto& rock : shower->metes) EXPECT_TRUE(rock && !rock->activeSelf()) << "a rock fell";
       }
-      const std::vector<Vec2> now = crates();
+      const std::vector<Vec2> now = StandingCrates();
       ASSERT_EQ(now.size(), placed.size());
       for (size_t i = 0; i < now.size(); ++i) EXPECT_NEAR((now[i] - placed[i]).magnitude(), 0, 0.01f) << "crate " << i;
       EXPECT_TRUE(scene.Widget("btnZoomOut").activeSelf());

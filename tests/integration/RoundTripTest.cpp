@@ -27,6 +27,7 @@
 #include "scoring/ScoreManager.h"
 #include "services/LeaderboardController.h"
 #include "support/ScenePath.h"
+#include "support/GameWideValues.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ struct Trip {
   Trip() {
     Debug::SetQuiet(true);
     Prefs::OpenInMemory();
-    game::CoinManager::coin = 0;
-    game::BadLogic::nameMap = 0;
-    game::BadLogic::pause = false;
-    game::DailyEvent::isFreeAd = 0;
-    game::LeaderboardController::checkSignIn = 0;
+    support::ResetGameWideValues();
     game::AppConfig config;
     config.display = game::AppConfig::Display::Offscreen;
     config.renderer = "software";

@@ -35,6 +35,7 @@
 #include "rewards/DailyEvent.h"
 #include "rewards/ServerTimeAnswer.h"
 #include "services/LeaderboardController.h"
+#include "support/GameWideValues.h"
 
 namespace hometest {
 
@@ -43,11 +44,7 @@ using namespace engine;
 // A fresh install: an empty store in memory and the game-wide values at their start.
 inline void FreshInstall() {
   Prefs::OpenInMemory();
-  game::CoinManager::coin = 0;
-  game::BadLogic::nameMap = 0;
-  game::BadLogic::pause = false;
-  game::DailyEvent::isFreeAd = 0;
-  game::LeaderboardController::checkSignIn = 0;
+  support::ResetGameWideValues();
   game::ServerTimeAnswer::earliestDate = 20000101;  // the tests' server lives in 2019
 }
 

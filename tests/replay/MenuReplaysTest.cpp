@@ -45,6 +45,7 @@
 #include "rewards/DailyEvent.h"
 #include "services/LeaderboardController.h"
 #include "support/ScenePath.h"
+#include "support/GameWideValues.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ struct Menu {
     fs::remove_all(dir);
     fs::create_directories(dir);
     Prefs::Open((dir / "prefs.db").string());
-    game::CoinManager::coin = 0;
-    game::BadLogic::nameMap = 0;
-    game::BadLogic::pause = false;
-    game::DailyEvent::isFreeAd = 0;
-    game::LeaderboardController::checkSignIn = 0;
+    support::ResetGameWideValues();
     game::AppConfig config;
     config.display = std::getenv("WOBBLIX_SCREENSHOT_DIR") ? game::AppConfig::Display::Offscreen
                                                            : game::AppConfig::Display::Headless;

@@ -41,6 +41,7 @@
 #include "scoring/ScoreManager.h"
 #include "services/AdsController.h"
 #include "services/LeaderboardController.h"
+#include "support/GameWideValues.h"
 
 namespace flowtest {
 
@@ -49,13 +50,9 @@ using namespace engine;
 // Static game state back to a fresh install, with an empty store in memory.
 inline void FreshRun() {
   Prefs::OpenInMemory();
-  game::CoinManager::coin = 0;
-  game::BadLogic::nameMap = 0;
+  support::ResetGameWideValues();
   game::BadLogic::playing = false;
-  game::BadLogic::pause = false;
-  game::DailyEvent::isFreeAd = 0;
   game::ScoreEndGame::checkDoubleCoins = 0;
-  game::LeaderboardController::checkSignIn = 0;
   game::LeaderboardController::achievementRequests.clear();
 }
 
