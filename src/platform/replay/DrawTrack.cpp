@@ -389,13 +389,8 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     const uint64_t match = in.Unsigned();
     QuantItem& q = now[i];
     if (match == 0) {
-      const uint64_t sprite = in.Unsigned();
-      if (sprite == known + 1) {
-        if (!sprites_.ReadNew(in, collectKeys)) return false;
-        ++known;
-      } else if (sprite > known) {
-        return false;
-      }
+      uint64_t sprite;
+      if (!sprites_.Read(in, known, collectKeys, sprite)) return false;
       q.sprite = static_cast<int32_t>(sprite);
       q.order = static_cast<int32_t>(in.Signed());
       const size_t s = static_cast<size_t>(q.sprite);

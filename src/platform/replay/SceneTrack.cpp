@@ -406,13 +406,8 @@ bool SceneTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_t& 
       s.node = static_cast<int32_t>(node);
     }
     if (mask & kSprite) {
-      const uint64_t number = in.Unsigned();
-      if (number == knownSprites + 1) {
-        if (!sprites.ReadNew(in, collectSprites)) return false;
-        ++knownSprites;
-      } else if (number > knownSprites) {
-        return false;
-      }
+      uint64_t number;
+      if (!sprites.Read(in, knownSprites, collectSprites, number)) return false;
       s.sprite = static_cast<uint32_t>(number);
     }
     if (mask & kColor) s.color = UnpackColor(static_cast<uint32_t>(in.Unsigned()));

@@ -30,6 +30,15 @@ void SpriteTableReader::Clear() {
   sprites_.clear();
 }
 
+bool SpriteTableReader::Read(ByteReader& in, size_t& known, bool collect, uint64_t& number) {
+  number = in.Unsigned();
+  if (number == known + 1) {
+    if (!ReadNew(in, collect)) return false;
+    ++known;
+  }
+  return number <= known;
+}
+
 bool SpriteTableReader::ReadNew(ByteReader& in, bool collect) {
   std::string key = in.Text();
   float v[4];

@@ -35,6 +35,9 @@ class SpriteTableReader {
   void Clear();
   // Reads the key and shape of sprite number count()+1; kept when `collect`.
   bool ReadNew(ByteReader& in, bool collect);
+  // What SpriteTableWriter::Put wrote: a number, then the key and shape when it is the next new
+  // one (`known` counts the sprites met so far); false for a number not met yet or a bad entry.
+  bool Read(ByteReader& in, size_t& known, bool collect, uint64_t& number);
   // After the whole stream is read: finds every named sprite in this run.
   void Resolve();
   size_t count() const { return keys_.size(); }
