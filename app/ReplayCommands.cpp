@@ -111,9 +111,13 @@ void ReplayOptions::Add(CLI::App& cli, std::string& record) {
   auto* rec = cli.add_option("--record", record, "Autoplay: write each game's replay to this file "
                                                  "(with --games, the game number goes before the extension)");
   rec->needs("--autoplay");
-  cli.add_option("--verify-replay", verify,
-                 "Rerun a replay headless and print whether it comes out the same, as one line of JSON");
+  auto* check = cli.add_option("--verify-replay", verify,
+                                "Rerun a replay headless and print whether it comes out the same, as one line of JSON");
   auto* view = cli.add_option("--replay", replay, "Watch a replay");
+  // The replay commands run a loop of their own that takes no timed screenshot: say so at once
+  // rather than leave the viewer open for ever.
+  check->excludes("--screenshot");
+  view->excludes("--screenshot");
   auto* out = cli.add_option("--export", exportPath, "With --replay: render it into this animated GIF");
   out->needs(view);
   cli.add_option("--from", from, "Export: start at this many seconds of the replay")->needs(out)->check(CLI::NonNegativeNumber);

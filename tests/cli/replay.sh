@@ -44,5 +44,9 @@ for bad in cut foreign damaged missing; do
 done
 "$wobblix" --record "$dir/x.wbx" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--record without --autoplay should exit with status 2"
+for command in --replay --verify-replay; do
+  timeout 20 "$wobblix" "$command" "$dir/R.wbx" --screenshot "$dir/shot.png" >/dev/null 2>&1
+  [ $? -eq 2 ] || fail "$command with --screenshot should be refused with status 2, not left running"
+done
 
 finish
