@@ -49,7 +49,7 @@ void BuildScene() {
     g->transform().setPosition({Random::Range(-9.0f, 9.0f), Random::Range(-5.0f, 5.0f), 0});
     g->transform().setRotation(Random::Range(0.0f, 360.0f));
     auto* r = g->AddComponent<SpriteRenderer>(sprites[static_cast<size_t>(i) % sprites.size()], i % 7);
-    r->color = colors[i % 4].WithAlpha(1);
+    r->setColor(colors[i % 4].WithAlpha(1));
     g->AddComponent<Spin>()->speed = Random::Range(-90.0f, 90.0f);
   }
   // 500 live particles: a steady fountain (250 a second, two seconds each).
@@ -62,7 +62,7 @@ void BuildScene() {
   particles->spreadAngle = 360;
   particles->shapeRadius = 6;
   particles->gravity = {0, -9.8f};
-  particles->sortingOrder = 50;
+  particles->setSortingOrder(50);
   particles->colorOverLifetime = ColorGradient::Between(Color::White(), Color::White().WithAlpha(0));
 
   GameObject* canvas = GameObject::Create("Canvas");

@@ -132,7 +132,7 @@ void BuildWorld(GameObject* cameraObject) {
   dust->transform().setPosition({-3.2f, -3.1f, 0});
   auto* puffs = dust->AddComponent<engine::ParticleSystem>();
   puffs->sprite = DustPuff();
-  puffs->sortingOrder = 20;
+  puffs->setSortingOrder(20);
   puffs->duration = 2.5f;
   puffs->looping = true;
   puffs->rateOverTime = 0;

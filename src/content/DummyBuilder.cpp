@@ -170,7 +170,7 @@ void DummyBuilder::Build(engine::GameObject& root, const DummyDef& d, const Pose
   // The hip: the root body. Its own triggers reach PlayerMovement on the same object.
   engine::Rigidbody2D* hip = AddBody(root, d.root, d);
   AddCollider(root, d.root, d);
-  AddSprite(root, art::DummyPart(d.root.sprite, d.root.size), d.root.order * 3)->color = d.normalColor;
+  AddSprite(root, art::DummyPart(d.root.sprite, d.root.size), d.root.order * 3)->setColor(d.normalColor);
   auto* setup = root.AddComponent<FileSetup>();
   setup->colorNormal = {d.normalColor, d.hiddenColor};
   auto* move = root.AddComponent<PlayerMovement>();
@@ -217,7 +217,7 @@ void DummyBuilder::Build(engine::GameObject& root, const DummyDef& d, const Pose
     engine::GameObject* status = engine::GameObject::Create("status", go);
     status->setLayer(root.layer());
     auto* overlay = AddSprite(*status, art::DummyOverlay(p.sprite, p.size), order + 1);
-    overlay->color = d.overlayColor.WithAlpha(0);
+    overlay->setColor(d.overlayColor.WithAlpha(0));
     part->sprStatus = overlay;
     engine::GameObject* bone = engine::GameObject::Create("bone", go);
     bone->setLayer(root.layer());

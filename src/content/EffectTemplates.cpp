@@ -25,7 +25,7 @@ ParticleSystem* Burst(engine::GameObject& go, int count) {
   ps->rateOverTime = 0;
   ps->bursts = {{.time = 0, .count = count}};
   ps->simulationSpace = engine::SimulationSpace::World;
-  ps->sortingOrder = EffectTemplates::kEffectOrder;
+  ps->setSortingOrder(EffectTemplates::kEffectOrder);
   return ps;
 }
 

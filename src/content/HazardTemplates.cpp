@@ -42,7 +42,7 @@ ParticleSystem* BurstOn(GameObject& go, int count) {
   ps->direction = 90;
   ps->spreadAngle = 360;
   ps->simulationSpace = engine::SimulationSpace::World;
-  ps->sortingOrder = HazardTemplates::kBlastOrder;
+  ps->setSortingOrder(HazardTemplates::kBlastOrder);
   return ps;
 }
 
@@ -61,7 +61,7 @@ void FireTrail(GameObject& rock) {
   ps->sizeOverLifetime = engine::FloatCurve::Between(1.0f, 0.2f);
   ps->colorOverLifetime = engine::ColorGradient::Between(Color::White().WithAlpha(0.9f), Color::White().WithAlpha(0));
   ps->sprite = hazardart::Flame();
-  ps->sortingOrder = HazardTemplates::kHazardOrder - 1;
+  ps->setSortingOrder(HazardTemplates::kHazardOrder - 1);
 }
 }  // namespace
 
@@ -152,7 +152,7 @@ void HazardTemplates::BuildBlast(GameObject& object, float startRadius, float ma
   effect->parS = fire;
   GameObject* smokeObject = GameObject::Create("smoke", &object);
   ParticleSystem* smoke = BurstOn(*smokeObject, 22);
-  smoke->sortingOrder = kBlastOrder - 1;
+  smoke->setSortingOrder(kBlastOrder - 1);
   smoke->startLifetime = {0.9f, 1.6f};
   smoke->startSpeed = {1.0f, 3.5f};
   smoke->startSize = {0.8f, 1.4f};
@@ -214,7 +214,7 @@ void HazardTemplates::BuildArrow(GameObject& root, bool facingLeft) {
   box->setOffset({(facingLeft ? 1.0f : -1.0f) * t.arrowLength * 0.125f, 0});
   auto* picture = root.AddComponent<engine::SpriteRenderer>(hazardart::Arrow(t.arrowLength, t.arrowThickness),
                                                             kArrowOrder);
-  picture->flipX = facingLeft;
+  picture->setFlipX(facingLeft);
   auto* arrow = root.AddComponent<ArrowScript>();
   arrow->moveSpeed = t.moveSpeed;
   arrow->rg2d = body;
@@ -255,7 +255,7 @@ ArrowManager* HazardTemplates::PlaceArrowLauncher(GameObject& parent, const Arro
   auto* launcher = go->AddComponent<ArrowManager>();
   launcher->go_Arrow = def.facingLeft ? kArrowLeft : kArrowRight;
   auto* picture = go->AddComponent<engine::SpriteRenderer>(hazardart::Launcher(), kHazardOrder);
-  picture->flipX = def.facingLeft;
+  picture->setFlipX(def.facingLeft);
   return launcher;
 }
 

@@ -50,7 +50,7 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, Vec2 anc
 Hud HudBuilder::Build() {
   Hud h;
   h.canvas = GameObject::Create("HUD");
-  h.canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  h.canvas->AddComponent<engine::Canvas>()->setSortingOrder(10);
 
   // Coins, top left.
   GameObject* coinPill = Widget("Coins", h.canvas, {0, 1}, {40, -36}, {330, 104});

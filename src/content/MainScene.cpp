@@ -83,7 +83,7 @@ DirectionAddForce* BuildMarker(GameObject& parent, const PoseDef& pose, const La
       engine::SpriteRecipe::Polygon(engine::Shapes::Arrow(1.6f, 0.16f, 0.5f, 0.45f), engine::Color::White(), 0.04f)
           .Resolution(80)
           .Named("launch arrow"));
-  arrow->AddComponent<engine::SpriteRenderer>(sprite, kMarkerOrder)->color = engine::Color(1, 1, 1, 0.55f);
+  arrow->AddComponent<engine::SpriteRenderer>(sprite, kMarkerOrder)->setColor(engine::Color(1, 1, 1, 0.55f));
   return marker;
 }
 

@@ -86,7 +86,7 @@ CheckIntro* BuildCrate(GameObject* world, const MenuIntroDef& tuning) {
   fire->duration = 1;
   fire->rateOverTime = 0;
   fire->bursts = {{.time = 0, .count = 60}};
-  fire->sortingOrder = 30;
+  fire->setSortingOrder(30);
   fire->startLifetime = {0.5f, 1.1f};
   fire->startSpeed = {3.0f, 9.0f};
   fire->startSize = {0.4f, 1.0f};

@@ -30,7 +30,7 @@ ReplayViewer* ReplayViewerBuilder::Build(const engine::ReplayFile& file, std::fu
 
   // The controls, over the picture; a clear veil keeps the pointer from what lies beneath.
   GameObject* canvasObject = GameObject::Create("Controls", root);
-  canvasObject->AddComponent<engine::Canvas>()->sortingOrder = engine::ReplayView::kOrder + 5000;
+  canvasObject->AddComponent<engine::Canvas>()->setSortingOrder(engine::ReplayView::kOrder + 5000);
   GameObject* veil = Stretched("Veil", canvasObject);
   veil->AddComponent<engine::Image>(nullptr, Color(0, 0, 0, 0));
 

@@ -117,7 +117,7 @@ RewardsPanelParts RewardsPanelBuilder::Build(GameObject* canvas, const RewardsPa
 
   // The pop-up, on its own canvas above the menu.
   parts.popupCanvas = GameObject::Create("RewardPopup");
-  parts.popupCanvas->AddComponent<engine::Canvas>()->sortingOrder = layout.popupSortingOrder;
+  parts.popupCanvas->AddComponent<engine::Canvas>()->setSortingOrder(layout.popupSortingOrder);
   parts.rewardUIBG = Stretched("RewardUIBG", parts.popupCanvas);
   parts.rewardUIBG->AddComponent<engine::Image>(flowart::Dim());  // keeps the menu from the pointer
   GameObject* popup = Widget("RewardUI", parts.popupCanvas, {0.5f, 0.5f}, {0, 0}, {900, 760});

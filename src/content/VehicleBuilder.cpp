@@ -187,7 +187,7 @@ engine::ParticleSystem* AddSmoke(GameObject& at) {
   ps->startColorChoices = {Color::Hex(0xC9C4BC), Color::Hex(0xA8A39C), Color::Hex(0xDDD8D0)};
   ps->sizeOverLifetime = engine::FloatCurve::Between(0.7f, 2.2f);
   ps->colorOverLifetime = engine::ColorGradient::Between(Color::White().WithAlpha(0.8f), Color::White().WithAlpha(0));
-  ps->sortingOrder = 95;
+  ps->setSortingOrder(95);
   return ps;
 }
 

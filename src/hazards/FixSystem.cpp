@@ -4,7 +4,7 @@ namespace game {
 
 void FixSystem::Start() {
   for (const auto& r : renderer)
-    if (r) r->sortingOrder = kSortingOrder;
+    if (r) r->setSortingOrder(kSortingOrder);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ void CharracterManager::createCharractor(int index) {
   if (!decoration) return;
   if (head) decoration->SetParent(head.get(), true);
   decoration->transform().setLocalPosition({0, 0, 0});
-  if (auto* sprite = decoration->GetComponent<engine::SpriteRenderer>()) sprite->sprite = sprS[index];
+  if (auto* sprite = decoration->GetComponent<engine::SpriteRenderer>()) sprite->setSprite(sprS[index]);
 }
 
 }  // namespace game

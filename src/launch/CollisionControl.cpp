@@ -51,9 +51,9 @@ void CollisionControl::Awake() {
 void CollisionControl::Start() {
   sprMain = GetComponent<engine::SpriteRenderer>();
   if (SETUP) colorBase = SETUP->colorNormal[HidenBody ? 1 : 0];
-  if (sprMain) sprMain->color = colorBase;
+  if (sprMain) sprMain->setColor(colorBase);
 
-  if (sprStatus) colorStatus = Color32::From(sprStatus->color);
+  if (sprStatus) colorStatus = Color32::From(sprStatus->color());
   colorStatus.a = 0;
   SetBoneShown(false);
   ApplyStatusColor();
@@ -61,7 +61,7 @@ void CollisionControl::Start() {
 
   if (gameObject().name() == "head")
     if (engine::GameObject* spine = gameObject().FindChild("spine"))
-      if (auto* sprite = spine->GetComponent<engine::SpriteRenderer>()) sprite->color = colorBase;
+      if (auto* sprite = spine->GetComponent<engine::SpriteRenderer>()) sprite->setColor(colorBase);
 
   intro = !GUIManager::Instance;
 }
@@ -183,7 +183,7 @@ void CollisionControl::ApplyLimits(float lower, float upper) {
 }
 
 void CollisionControl::ApplyStatusColor() {
-  if (sprStatus) sprStatus->color = colorStatus.ToColor();
+  if (sprStatus) sprStatus->setColor(colorStatus.ToColor());
 }
 
 void CollisionControl::SetBoneShown(bool shown) {

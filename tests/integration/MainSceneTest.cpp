@@ -212,7 +212,7 @@ TEST(MainScene, TheDummyIsACrashTestDummyOfJointedParts) {
     ASSERT_TRUE(part->sprStatus);
     ASSERT_TRUE(part->sprHit);
     EXPECT_FALSE(part->sprHit->enabled());
-    EXPECT_EQ(part->sprStatus->color.a, 0.0f);
+    EXPECT_EQ(part->sprStatus->color().a, 0.0f);
     const float y = part->transform().position().y;
     lowest = std::min(lowest, y);
     highest = std::max(highest, y);

@@ -33,7 +33,7 @@ struct Pictures {
   // A menu-like backdrop under the rewards' widgets.
   static void Backdrop() {
     GameObject* back = GameObject::Create("Backdrop");
-    back->AddComponent<Canvas>()->sortingOrder = -10;
+    back->AddComponent<Canvas>()->setSortingOrder(-10);
     GameObject* sky = GameObject::Create("Sky", back);
     sky->AddComponent<RectTransform>()->Stretch();
     sky->AddComponent<Image>(Sprite::White(), Color::Hex(0x8FD3FF));

@@ -159,6 +159,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     transform_.setLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }
+  transform_.MarkSubtreeChanged();  // a new place in the tree, whatever the pose
   transform_.Touch();
   RefreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }

@@ -8,8 +8,45 @@ uint64_t g_transformClock = 0;  // shared so versions of different transforms ar
 float SafeInverse(float s) { return std::fabs(s) > 1e-12f ? 1.0f / s : 0.0f; }
 }  // namespace
 
+Transform::~Transform() {
+  if (listedIn_ != touchedEpoch_) return;
+  Touched()[listIndex_] = nullptr;
+  ++touchedHoles_;
+}
+
+// Never freed: transforms that outlive the statics at exit still take themselves off it.
+std::vector<Transform*>& Transform::Touched() {
+  static auto* list = new std::vector<Transform*>();
+  return *list;
+}
+
+void Transform::ListNow() {
+  auto& list = Touched();
+  // Nobody reads and clears it: the holes of destroyed transforms go before they pile up.
+  if (touchedHoles_ > 64 && touchedHoles_ * 2 > list.size()) {
+    size_t kept = 0;
+    for (Transform* t : list)
+      if (t) {
+        t->listIndex_ = static_cast<uint32_t>(kept);
+        list[kept++] = t;
+      }
+    list.resize(kept);
+    touchedHoles_ = 0;
+  }
+  listedIn_ = touchedEpoch_;
+  listIndex_ = static_cast<uint32_t>(list.size());
+  list.push_back(this);
+}
+
+void Transform::ClearTouched() {
+  Touched().clear();
+  touchedHoles_ = 0;
+  ++touchedEpoch_;
+}
+
 void Transform::Touch() {
   const uint64_t v = ++g_transformClock;
+  List();
   Stamp(v);
   StampAncestors(v);
   if (readByPhysicsBelow_) {
@@ -18,7 +55,10 @@ void Transform::Touch() {
   }
 }
 
-void Transform::MarkSubtreeChanged() { StampAncestors(++g_transformClock); }
+void Transform::MarkSubtreeChanged() {
+  ++structureChanges_;
+  StampAncestors(++g_transformClock);
+}
 
 void Transform::StampAncestors(uint64_t version) {
   for (Transform* t = this; t; t = t->parent()) t->subtreeVersion_ = version;
@@ -114,6 +154,7 @@ uint64_t Transform::NewPass() { return ++g_transformClock; }
 
 void Transform::SetWorldPose(Vec2 position, float rotationDegrees, uint64_t pass) {
   PlaceInWorld(position, rotationDegrees);
+  List();
   // A subtree with the pass's stamp was stamped whole, and so was the path above it.
   if (worldVersion_ != pass) Stamp(pass);
   for (Transform* t = this; t && t->subtreeVersion_ != pass; t = t->parent()) t->subtreeVersion_ = pass;

@@ -4,6 +4,7 @@
 // local one. Every change bumps a version so physics can tell a moved object from one it moved.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -14,6 +15,9 @@ class GameObject;
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
+  ~Transform();
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return owner_; }
   Transform* parent() const;
@@ -69,10 +73,29 @@ class Transform {
   uint64_t subtreeVersion() const { return subtreeVersion_; }
   // Something under this object changed that is not a transform (activation, components).
   void MarkSubtreeChanged();
+  // Moves with every MarkSubtreeChanged anywhere (and so with every change of parent):
+  // unchanged, no object was activated, deactivated, reparented, made or destroyed, and no
+  // component was added, enabled or disabled.
+  static uint64_t structureChanges() { return structureChanges_; }
+
+  // The transforms whose own pose or parent changed since the last ClearTouched(), each once,
+  // in the order of their first change; null where one was destroyed since. A reader of the
+  // whole scene looks at these after a frame rather than at every transform (a moved parent
+  // moves its descendants too: worldVersion tells them). touchedEpoch() moves with every
+  // ClearTouched(), so a reader that cleared the list last knows that nobody else did since.
+  static const std::vector<Transform*>& touched() { return Touched(); }
+  static uint64_t touchedEpoch() { return touchedEpoch_; }
+  static void ClearTouched();
 
  private:
   friend class GameObject;  // a new parent moves the object in the world: Touch
   void Touch();
+  // Puts it on the touched list, once an epoch: a check for a body physics writes back every step.
+  void List() {
+    if (listedIn_ != touchedEpoch_) ListNow();
+  }
+  void ListNow();
+  static std::vector<Transform*>& Touched();
   void Stamp(uint64_t version);
   void StampAncestors(uint64_t version);
   void MarkReadByPhysics();
@@ -84,7 +107,12 @@ class Transform {
   uint64_t worldVersion_ = 0;
   uint64_t subtreeVersion_ = 0;
   bool readByPhysicsBelow_ = false;  // here or in a descendant (kept when that goes)
+  uint32_t listIndex_ = 0;  // where on the touched list, when listed in this epoch
+  uint64_t listedIn_ = 0;
+  static inline uint64_t touchedEpoch_ = 1;
+  static inline size_t touchedHoles_ = 0;
   static inline uint64_t physicsChanges_ = 0;
+  static inline uint64_t structureChanges_ = 0;
 };
 
 }  // namespace engine

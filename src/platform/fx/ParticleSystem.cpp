@@ -247,7 +247,7 @@ void ParticleSystem::Draw(DrawList& list) {
                         .size = {size, size},
                         .rotation = p.rotation + turn,
                         .color = c,
-                        .sortingOrder = sortingOrder});
+                        .sortingOrder = sortingOrder()});
   }
 }
 

@@ -21,9 +21,22 @@ class Renderer : public Component {
   Renderer();
   ~Renderer() override;
 
-  int sortingOrder = 0;
+  // Items draw in ascending order (DrawList).
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order) {
+    if (order != sortingOrder_) {
+      sortingOrder_ = order;
+      LookChanged();
+    }
+  }
 
   virtual void Draw(DrawList& list) = 0;
+
+  // Moves whenever this renderer's look changes (its order, a sprite renderer's sprite, colour
+  // or flips), not when it only moves; lookChanges() moves with any renderer's. A replay
+  // writer passes over the renderers of a frame in which it stood still.
+  uint64_t lookVersion() const { return lookVersion_; }
+  static uint64_t lookChanges() { return lookChanges_; }
 
   // Every live renderer in creation order (holes of destroyed ones are skipped).
   template <class Fn> static void ForEach(Fn&& fn);
@@ -32,12 +45,18 @@ class Renderer : public Component {
   // Bumped whenever a renderer is made or goes: unchanged, the set of renderers is the same.
   static uint64_t registryVersion() { return registryVersion_; }
 
+ protected:
+  void LookChanged() { lookVersion_ = ++lookChanges_; }
+
  private:
   static std::vector<Renderer*>& Registry();
   static int& Iterating();
   static void Compact();
   size_t slot_ = 0;
+  int sortingOrder_ = 0;
+  uint64_t lookVersion_ = 0;
   static inline uint64_t registryVersion_ = 0;
+  static inline uint64_t lookChanges_ = 0;
 };
 
 template <class Fn>

@@ -9,12 +9,12 @@ namespace engine {
 Bounds SpriteRenderer::bounds() const {
   const Transform& t = transform();
   Vec2 origin = t.position().xy();
-  if (!sprite) return {origin, {}};
+  if (!sprite_) return {origin, {}};
   Vec3 scale = t.lossyScale();
-  Vec2 size{sprite->size().x * std::fabs(scale.x), sprite->size().y * std::fabs(scale.y)};
-  Vec2 pivot = sprite->pivot();
-  if (flipX != (scale.x < 0)) pivot.x = 1 - pivot.x;
-  if (flipY != (scale.y < 0)) pivot.y = 1 - pivot.y;
+  Vec2 size{sprite_->size().x * std::fabs(scale.x), sprite_->size().y * std::fabs(scale.y)};
+  Vec2 pivot = sprite_->pivot();
+  if (flipX_ != (scale.x < 0)) pivot.x = 1 - pivot.x;
+  if (flipY_ != (scale.y < 0)) pivot.y = 1 - pivot.y;
   // Corners relative to the pivot, rotated into the world.
   Vec2 lo{-pivot.x * size.x, -pivot.y * size.y};
   Vec2 hi = lo + size;
@@ -30,18 +30,18 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-  if (!sprite) return;
+  if (!sprite_) return;
   const Transform& t = transform();
   Vec3 scale = t.lossyScale();
-  list.Add(SpriteDraw{.sprite = sprite.get(),
+  list.Add(SpriteDraw{.sprite = sprite_.get(),
                       .position = t.position().xy(),
-                      .size = {sprite->size().x * std::fabs(scale.x), sprite->size().y * std::fabs(scale.y)},
-                      .pivot = sprite->pivot(),
+                      .size = {sprite_->size().x * std::fabs(scale.x), sprite_->size().y * std::fabs(scale.y)},
+                      .pivot = sprite_->pivot(),
                       .rotation = t.rotation(),
-                      .color = color,
-                      .flipX = flipX != (scale.x < 0),
-                      .flipY = flipY != (scale.y < 0),
-                      .sortingOrder = sortingOrder});
+                      .color = color_,
+                      .flipX = flipX_ != (scale.x < 0),
+                      .flipY = flipY_ != (scale.y < 0),
+                      .sortingOrder = sortingOrder()});
 }
 
 }  // namespace engine

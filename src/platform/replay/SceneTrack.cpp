@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
+#include <unordered_map>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -102,15 +103,16 @@ void SceneTrackWriter::Prepare(DrawFrame& f) {
 
 int32_t SceneTrackWriter::NodeFor(Transform* t) {
   const ObjectHandle h = t->gameObject().handle();
-  auto it = nodeOf_.find(t);
-  if (it != nodeOf_.end() && nodes_[static_cast<size_t>(it->second)].handle == h) return it->second;
+  if (h.index >= nodeOfObject_.size()) nodeOfObject_.resize(h.index + 1, -1);
+  const int32_t known = nodeOfObject_[h.index];
+  if (known >= 0 && nodes_[static_cast<size_t>(known)].handle == h) return known;
   const int32_t index = static_cast<int32_t>(nodes_.size());
   Node n;
   n.transform = t;
   n.handle = h;
   n.parent = kUnknown;
   nodes_.push_back(n);
-  nodeOf_[t] = index;
+  nodeOfObject_[h.index] = index;
   return index;
 }
 
@@ -272,27 +274,29 @@ void SceneTrackWriter::CheckNode(int32_t index) {
 
 void SceneTrackWriter::WriteSlot(Slot& s, SpriteTableWriter& sprites) {
   const auto& r = static_cast<const SpriteRenderer&>(*s.renderer);
-  const Sprite* sprite = r.sprite.get();
+  const Sprite* sprite = r.sprite().get();
+  const Color color = r.color();
   uint32_t mask = kShow | kNode | kSprite | kColor | kLook;
   if (s.declared) {
     mask = s.visible ? 0u : static_cast<uint32_t>(kShow);
     if (sprite != s.sprite) mask |= kSprite;
-    if (std::memcmp(&r.color, &s.color, sizeof(Color)) != 0) mask |= kColor;
-    if (r.flipX != s.flipX || r.flipY != s.flipY || r.sortingOrder != s.order) mask |= kLook;
+    if (std::memcmp(&color, &s.color, sizeof(Color)) != 0) mask |= kColor;
+    if (r.flipX() != s.flipX || r.flipY() != s.flipY || r.sortingOrder() != s.order) mask |= kLook;
   }
   PutSlotId(s.id);
   slotBytes_.Unsigned(mask);
   if (mask & kNode) slotBytes_.Unsigned(static_cast<uint64_t>(s.node));
   if (mask & kSprite) s.spriteNumber = sprites.Put(slotBytes_, sprite);
-  if (mask & kColor) slotBytes_.Unsigned(PackColor(r.color));
+  if (mask & kColor) slotBytes_.Unsigned(PackColor(color));
   if (mask & kLook) {
-    slotBytes_.Unsigned((r.flipX ? 1u : 0u) | (r.flipY ? 2u : 0u));
-    slotBytes_.Signed(r.sortingOrder);
+    slotBytes_.Unsigned((r.flipX() ? 1u : 0u) | (r.flipY() ? 2u : 0u));
+    slotBytes_.Signed(r.sortingOrder());
   }
   s.sprite = sprite;
-  s.color = r.color;
-  s.flipX = r.flipX, s.flipY = r.flipY;
-  s.order = r.sortingOrder;
+  s.color = color;
+  s.flipX = r.flipX(), s.flipY = r.flipY();
+  s.order = r.sortingOrder();
+  s.look = r.lookVersion();
   s.declared = s.visible = true;
   ++slotCount_;
 }
@@ -307,10 +311,57 @@ void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprit
     slotCount_ = 0;
     lastSlot_ = 0;
   }
+  // Nothing made, destroyed, shown, hidden or restyled, and the touched list is all ours: only
+  // the touched nodes are looked at, and only those above a renderer shown.
+  const bool quiet = !key && shownFrame_ != 0 && touchedEpoch_ == Transform::touchedEpoch() &&
+                     registrySeen_ == Renderer::registryVersion() && lookChanges_ == Renderer::lookChanges() &&
+                     structureChanges_ == Transform::structureChanges();
+  if (quiet)
+    WriteTouched();
+  else
+    WriteAll(sprites);
+  registrySeen_ = Renderer::registryVersion();
+  lookChanges_ = Renderer::lookChanges();
+  structureChanges_ = Transform::structureChanges();
+  Transform::ClearTouched();
+  touchedEpoch_ = Transform::touchedEpoch();
+  out.Unsigned(nodeCount_);
+  out.Raw(nodeBuf_.data(), nodeUsed_);
+  out.Unsigned(slotCount_);
+  out.Append(slotBytes_);
+  nodeUsed_ = 0;
+  slotBytes_.Clear();
+  nodeCount_ = slotCount_ = 0;
+  lastNode_ = lastSlot_ = 0;
+}
+
+// The nodes touched since the last frame, in the order the walk over every renderer would meet
+// them (their rank from the last such walk), so the records are the same as that walk's.
+void SceneTrackWriter::WriteTouched() {
+  touchedNodes_.clear();
+  for (const Transform* t : Transform::touched()) {
+    if (!t) continue;
+    const ObjectHandle h = t->gameObject().handle();
+    if (h.index >= nodeOfObject_.size()) continue;
+    const int32_t index = nodeOfObject_[h.index];
+    if (index < 0) continue;
+    const Node& n = nodes_[static_cast<size_t>(index)];
+    if (n.handle == h && n.shown == shownFrame_) touchedNodes_.push_back({n.rank, index});
+  }
+  std::sort(touchedNodes_.begin(), touchedNodes_.end());
+  for (const auto& [rank, index] : touchedNodes_) CheckNode(index);
+}
+
+// Every renderer: shown or hidden, restyled, moved (its world version); the nodes above the
+// ones shown are ranked in the order met.
+void SceneTrackWriter::WriteAll(SpriteTableWriter& sprites) {
+  // No renderer's look changed since the last frame: none is compared.
+  const bool looksChanged = Renderer::lookChanges() != lookChanges_;
+  uint32_t rank = 0;
   for (Slot& s : sprites_) {
     const auto& r = static_cast<const SpriteRenderer&>(*s.renderer);
     const GameObject& g = r.gameObject();
-    const Sprite* sprite = r.sprite.get();
+    const Sprite* sprite = r.sprite().get();
     if (!sprite || !r.enabled() || !g.activeInHierarchy()) {
       if (s.visible) Hide(s);
       continue;
@@ -328,20 +379,28 @@ void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprit
       }
       s.version = version;
     }
-    // Bit for bit: cheaper than comparing floats, and a colour that only seems to change costs a record.
-    if (!s.visible || sprite != s.sprite || std::memcmp(&r.color, &s.color, sizeof(Color)) != 0 ||
-        r.sortingOrder != s.order || r.flipX != s.flipX || r.flipY != s.flipY)
+    if (!s.visible) {
       WriteSlot(s, sprites);
+    } else if (looksChanged && r.lookVersion() != s.look) {
+      // Set again to what it was, or changed and changed back: no record.
+      s.look = r.lookVersion();
+      const Color color = r.color();
+      // Bit for bit: cheaper than comparing floats, and a colour that only seems to change costs a record.
+      if (sprite != s.sprite || std::memcmp(&color, &s.color, sizeof(Color)) != 0 || r.sortingOrder() != s.order ||
+          r.flipX() != s.flipX || r.flipY() != s.flipY)
+        WriteSlot(s, sprites);
+    }
+    for (int32_t i = s.node; i >= 0;) {
+      Node& n = nodes_[static_cast<size_t>(i)];
+      if (n.shown == frame_) break;
+      n.shown = frame_;
+      n.rank = rank++;
+      i = n.parent;
+    }
   }
-  out.Unsigned(nodeCount_);
-  out.Raw(nodeBuf_.data(), nodeUsed_);
-  out.Unsigned(slotCount_);
-  out.Append(slotBytes_);
-  nodeUsed_ = 0;
-  slotBytes_.Clear();
-  nodeCount_ = slotCount_ = 0;
-  lastNode_ = lastSlot_ = 0;
+  shownFrame_ = frame_;
 }
+
 
 // ---- reading ------------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 // Particles and renderers of other kinds are drawn as items by the DrawTrack, under their
 // slot's number, so the reader puts everything back in the draw order.
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -45,6 +45,8 @@ class SceneTrackWriter {
     const Transform* parentTransform = nullptr;
     uint64_t subtree = 0;  // its subtree version when written: unchanged, so is its local pose
     uint64_t checked = 0;  // the frame it was last looked at
+    uint64_t shown = 0;    // the last walk over every renderer found one shown at or below it
+    uint32_t rank = 0;     // the order that walk met it in
     int32_t parent = -1;
     bool declared = false;
     bool moved = false;  // its parent changed since it was last written
@@ -65,8 +67,11 @@ class SceneTrackWriter {
     Color color{};
     bool flipX = false, flipY = false;
     int order = 0;
+    uint64_t look = ~0ull;  // the renderer's look version when last compared
   };
   void Resync();
+  void WriteAll(SpriteTableWriter& sprites);
+  void WriteTouched();
   int32_t NodeFor(Transform* t);
   void CheckNode(int32_t index);
   void WriteNode(Node& n, int32_t index, const float (&raw)[kLanes]);
@@ -75,12 +80,16 @@ class SceneTrackWriter {
   void PutSlotId(uint32_t id);
 
   uint64_t registryVersion_ = ~0ull;
+  // What the last frame saw of the renderers' registry and looks, the tree and the touched list.
+  uint64_t registrySeen_ = ~0ull, lookChanges_ = ~0ull, structureChanges_ = ~0ull, touchedEpoch_ = 0;
   uint64_t frame_ = 0;
+  uint64_t shownFrame_ = 0;  // the frame of the last walk over every renderer
+  std::vector<std::pair<uint32_t, int32_t>> touchedNodes_;  // rank, node
   uint32_t nextId_ = 1;
   // By kind, each in the renderers' draw order (their ids rise with it).
   std::vector<Slot> sprites_, drawn_, skipped_;
   std::vector<Node> nodes_;
-  std::unordered_map<const Transform*, int32_t> nodeOf_;
+  std::vector<int32_t> nodeOfObject_;  // by the object's handle index (its handle tells a reused one)
   static constexpr size_t kMaxNodeRecord = 10 * (3 + kPoseFields);  // varints of at most 10 bytes
   std::vector<uint8_t> nodeBuf_;  // this frame's node records (nodeUsed_ bytes of it)
   size_t nodeUsed_ = 0;

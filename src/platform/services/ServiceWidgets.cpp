@@ -13,7 +13,7 @@ namespace engine {
 
 GameObject* ServiceWidgets::Overlay(const char* name, int sortingOrder) {
   GameObject* root = GameObject::Create(name);
-  root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  root->AddComponent<Canvas>()->setSortingOrder(sortingOrder);
   Engine::Current().MoveToPersistent(root);
   return root;
 }

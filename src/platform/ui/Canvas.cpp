@@ -98,7 +98,7 @@ void Canvas::Draw(DrawList& list) {
   frame.layout = WidgetLayout::ForCanvas(*this);
   frame.canvasScale = scaleFactor();
   frame.screenHeight = static_cast<float>(Screen::height());
-  frame.sortingOrder = sortingOrder;
+  frame.sortingOrder = sortingOrder();
   DrawTree(gameObject(), frame, list);
 }
 

@@ -18,7 +18,7 @@ Graphic* UISystem::GraphicAt(Vec2 p) {
   for (auto it = Canvas::All().rbegin(); it != Canvas::All().rend(); ++it)
     if ((*it)->isActiveAndEnabled()) canvases.push_back(*it);
   std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
   for (Canvas* c : canvases)
     if (Graphic* hit = c->TopmostTargetAt(p)) return hit;
   return nullptr;
@@ -43,7 +43,7 @@ Button* UISystem::HoverTarget(Vec2 pointer) {
   now.canvases.clear();
   for (Canvas* c : Canvas::All()) {
     const Transform& t = c->transform();
-    now.canvases.push_back({c, c->isActiveAndEnabled(), c->sortingOrder,
+    now.canvases.push_back({c, c->isActiveAndEnabled(), c->sortingOrder(),
                             std::max(t.worldVersion(), t.subtreeVersion())});
   }
   if (hoverKnown_ && now == hoverInputs_) return hoverAnswer_.get();

@@ -142,7 +142,7 @@ TEST_F(ParticleTest, DrawsEachParticleWithGravitySizeAndColourOverLifeRepeatably
     p->gravity = {0, -9.8f};
     p->sizeOverLifetime = FloatCurve::Between(1, 2);
     p->colorOverLifetime = ColorGradient::Between(Color(1, 0, 0, 1), Color(1, 0, 0, 0));
-    p->sortingOrder = 200;
+    p->setSortingOrder(200);
     e.RunFrames(31);  // half a second of life
     DrawList list;
     p->Draw(list);

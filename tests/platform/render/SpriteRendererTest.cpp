@@ -31,14 +31,14 @@ TEST_F(SpriteRendererTest, DrawsAtTheWorldPoseWithScaleTintAndFlip) {
   r->transform().setLocalPosition({1, 0, 0});
   r->transform().setLocalRotation(30);
   r->transform().setLocalScale({-1, 1, 1});  // mirrored by scale, then flipped back by flipX
-  r->flipX = true;
-  r->flipY = true;
-  r->color = Color(1, 0, 0, 0.5f);
+  r->setFlipX(true);
+  r->setFlipY(true);
+  r->setColor(Color(1, 0, 0, 0.5f));
   e.RunFrame();
 
   ASSERT_EQ(render->drawList().items().size(), 1u);
   const SpriteDraw& d = render->drawList().sprite(render->drawList().items()[0]);
-  EXPECT_EQ(d.sprite, r->sprite.get());
+  EXPECT_EQ(d.sprite, r->sprite().get());
   EXPECT_NEAR(d.position.x, 4, 1e-4f);
   EXPECT_NEAR(d.position.y, 1, 1e-4f);
   EXPECT_NEAR(d.size.x, 2, 1e-4f);
@@ -64,8 +64,8 @@ TEST_F(SpriteRendererTest, DrawsInSortingOrderAndSkipsDisabledOrInactive) {
 
   std::vector<const Sprite*> drawn;
   for (const auto& item : render->drawList().items()) drawn.push_back(render->drawList().sprite(item).sprite);
-  std::vector<const Sprite*> expected = {back->sprite.get(), middleA->sprite.get(), middleB->sprite.get(),
-                                         front->sprite.get()};
+  std::vector<const Sprite*> expected = {back->sprite().get(), middleA->sprite().get(), middleB->sprite().get(),
+                                         front->sprite().get()};
   EXPECT_EQ(drawn, expected);
 
   Object::Destroy(&front->gameObject());

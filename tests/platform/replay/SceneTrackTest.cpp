@@ -87,7 +87,7 @@ TEST(SceneTrack, PlaysBackTheSceneAsDrawnThroughEveryKindOfChange) {
   puffs->startLifetime = {0.3f, 0.6f};
   puffs->sizeOverLifetime = FloatCurve::Between(0.5f, 1.5f);
   puffs->colorOverLifetime = ColorGradient::Between(Color::White(), Color::White().WithAlpha(0));
-  puffs->sortingOrder = 4;
+  puffs->setSortingOrder(4);
   SpriteRenderer* late = nullptr;
   const SpriteRef other = Sprite::Create(SpriteRecipe::Circle(0.4f, Color::White()).Named("other"));
 
@@ -99,10 +99,10 @@ TEST(SceneTrack, PlaysBackTheSceneAsDrawnThroughEveryKindOfChange) {
       arm->transform().setLocalRotation(n * -1.5f);
       hand->transform().setLocalPosition({0.5f + n * 0.01f, 0, 0});
     }
-    lamp->color = Color(1, 0.5f, 0.25f, 0.5f + 0.5f * std::sin(n * 0.05f));
-    lamp->flipX = (n / 40) % 2 == 1;
-    if (n == 60) lamp->sprite = other;
-    if (n == 80) lamp->sortingOrder = 6;
+    lamp->setColor(Color(1, 0.5f, 0.25f, 0.5f + 0.5f * std::sin(n * 0.05f)));
+    lamp->setFlipX((n / 40) % 2 == 1);
+    if (n == 60) lamp->setSprite(other);
+    if (n == 80) lamp->setSortingOrder(6);
     if (n == 30) loose->gameObject().SetActive(false);
     if (n == 45) loose->gameObject().SetActive(true);
     if (n == 50) loose->gameObject().SetParent(body, false);

@@ -27,7 +27,7 @@ using engine::Services;
 // Something that looks like play behind the overlays: a sky, a ground strip and a HUD label.
 void BuildGameScreen(engine::Scene&) {
   GameObject* hud = GameObject::Create("Game Screen");
-  hud->AddComponent<engine::Canvas>()->sortingOrder = 0;
+  hud->AddComponent<engine::Canvas>()->setSortingOrder(0);
   auto fill = [&](const char* name, engine::Color c, float l, float b, float r, float t) {
     GameObject* g = GameObject::Create(name, hud);
     g->AddComponent<engine::RectTransform>()->Stretch(l, b, r, t);

@@ -140,8 +140,8 @@ TEST_F(ButtonTest, TopmostWidgetTakesTheHitAndChildrenPressTheirButton) {
 
   // A button over the cover, on a canvas drawn above, wins over both.
   GameObject* topCanvas = GameObject::Create("Top Canvas");
-  topCanvas->AddComponent<Canvas>()->sortingOrder = 10;
-  s.canvasObject->GetComponent<Canvas>()->sortingOrder = 5;
+  topCanvas->AddComponent<Canvas>()->setSortingOrder(10);
+  s.canvasObject->GetComponent<Canvas>()->setSortingOrder(5);
   uitest::UiScene::Counted top = s.MakeButton("Top", {0.5f, 0.5f}, {0, 0}, {100, 100}, topCanvas);
   s.Count(top);
   EXPECT_TRUE(TapWidget(s.e, *top.object));

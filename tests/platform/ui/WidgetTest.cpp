@@ -80,14 +80,14 @@ TEST(CanvasDrawing, ChildrenDrawOverParentsAndCanvasesInTheirOrder) {
   auto* back = s.Widget("Back", {0.5f, 0.5f}, {0, 0}, {100, 100})->AddComponent<Image>();
   auto* front = s.Widget("Front", {0.5f, 0.5f}, {0, 0}, {50, 50}, &back->gameObject())->AddComponent<Image>();
   GameObject* overlay = GameObject::Create("Overlay");
-  overlay->AddComponent<Canvas>()->sortingOrder = 1;
+  overlay->AddComponent<Canvas>()->setSortingOrder(1);
   auto* top = s.Widget("Top", {0.5f, 0.5f}, {0, 0}, {10, 10}, overlay)->AddComponent<Image>();
   back->color = Color(1, 0, 0, 1);
   front->color = Color(0, 1, 0, 1);
   top->color = Color(0, 0, 1, 1);
   // Created last but on a lower canvas: drawn under the overlay.
   GameObject* under = GameObject::Create("Under");
-  under->AddComponent<Canvas>()->sortingOrder = -1;
+  under->AddComponent<Canvas>()->setSortingOrder(-1);
   auto* low = s.Widget("Low", {0.5f, 0.5f}, {0, 0}, {10, 10}, under)->AddComponent<Image>();
   low->color = Color(1, 1, 0, 1);
   s.e.RunFrame();
@@ -117,7 +117,7 @@ TEST(WidgetColour, AnimatorsFadeImagesTextsAndSpritesThroughTheirColour) {
   s.e.RunUntil([&] { return Time::time() >= 1.1; }, 200);
   EXPECT_NEAR(image->color.a, 0, 1e-4f);
   EXPECT_EQ(title->color, Color(1, 0, 0, 1));
-  EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
+  EXPECT_NEAR(sprite->color().a, 0.5f, 1e-4f);
   EXPECT_TRUE(s.render->drawList().ShowsText("Hello"));
 }
 
