@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 
 namespace engine {
@@ -10,36 +12,33 @@ float SafeInverse(float s) { return std::fabs(s) > 1e-12f ? 1.0f / s : 0.0f; }
 
 Transform::~Transform() {
   if (listedIn_ != touchedEpoch_) return;
-  Touched()[listIndex_] = nullptr;
+  touched_[listIndex_] = nullptr;
   ++touchedHoles_;
 }
 
-// Never freed: transforms that outlive the statics at exit still take themselves off it.
-std::vector<Transform*>& Transform::Touched() {
-  static auto* list = new std::vector<Transform*>();
-  return *list;
-}
-
-void Transform::ListNow() {
-  auto& list = Touched();
-  // Nobody reads and clears it: the holes of destroyed transforms go before they pile up.
-  if (touchedHoles_ > 64 && touchedHoles_ * 2 > list.size()) {
-    size_t kept = 0;
-    for (Transform* t : list)
-      if (t) {
-        t->listIndex_ = static_cast<uint32_t>(kept);
-        list[kept++] = t;
+void Transform::GrowTouched() {
+  // Nobody reads and clears the list: the holes of destroyed transforms go before it grows.
+  if (touchedHoles_ > 64 && touchedHoles_ * 2 > touchedCount_) {
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < touchedCount_; ++i)
+      if (Transform* t = touched_[i]) {
+        t->listIndex_ = kept;
+        touched_[kept++] = t;
       }
-    list.resize(kept);
+    touchedCount_ = kept;
     touchedHoles_ = 0;
+    if (touchedCount_ < touchedCapacity_) return;
   }
-  listedIn_ = touchedEpoch_;
-  listIndex_ = static_cast<uint32_t>(list.size());
-  list.push_back(this);
+  const uint32_t capacity = std::max<uint32_t>(64, 2 * touchedCapacity_);
+  auto** grown = new Transform*[capacity];
+  std::copy(touched_, touched_ + touchedCount_, grown);
+  delete[] touched_;
+  touched_ = grown;
+  touchedCapacity_ = capacity;
 }
 
 void Transform::ClearTouched() {
-  Touched().clear();
+  touchedCount_ = 0;
   touchedHoles_ = 0;
   ++touchedEpoch_;
 }

@@ -4,7 +4,7 @@
 // local one. Every change bumps a version so physics can tell a moved object from one it moved.
 #include <cstdint>
 #include <string_view>
-#include <vector>
+#include <span>
 
 #include "platform/core/Math.h"
 
@@ -83,7 +83,7 @@ class Transform {
   // whole scene looks at these after a frame rather than at every transform (a moved parent
   // moves its descendants too: worldVersion tells them). touchedEpoch() moves with every
   // ClearTouched(), so a reader that cleared the list last knows that nobody else did since.
-  static const std::vector<Transform*>& touched() { return Touched(); }
+  static std::span<Transform* const> touched() { return {touched_, touchedCount_}; }
   static uint64_t touchedEpoch() { return touchedEpoch_; }
   static void ClearTouched();
 
@@ -92,10 +92,14 @@ class Transform {
   void Touch();
   // Puts it on the touched list, once an epoch: a check for a body physics writes back every step.
   void List() {
-    if (listedIn_ != touchedEpoch_) ListNow();
+    if (listedIn_ == touchedEpoch_) return;
+    if (touchedCount_ == touchedCapacity_) [[unlikely]]
+      GrowTouched();
+    listedIn_ = touchedEpoch_;
+    listIndex_ = touchedCount_;
+    touched_[touchedCount_++] = this;
   }
-  void ListNow();
-  static std::vector<Transform*>& Touched();
+  static void GrowTouched();
   void Stamp(uint64_t version);
   void StampAncestors(uint64_t version);
   void MarkReadByPhysics();
@@ -109,8 +113,11 @@ class Transform {
   bool readByPhysicsBelow_ = false;  // here or in a descendant (kept when that goes)
   uint32_t listIndex_ = 0;  // where on the touched list, when listed in this epoch
   uint64_t listedIn_ = 0;
+  // A bare array, never freed: transforms that outlive the statics at exit still take
+  // themselves off it.
+  static inline Transform** touched_ = nullptr;
+  static inline uint32_t touchedCount_ = 0, touchedCapacity_ = 0, touchedHoles_ = 0;
   static inline uint64_t touchedEpoch_ = 1;
-  static inline size_t touchedHoles_ = 0;
   static inline uint64_t physicsChanges_ = 0;
   static inline uint64_t structureChanges_ = 0;
 };

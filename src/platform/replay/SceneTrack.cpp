@@ -1,6 +1,7 @@
 #include "platform/replay/SceneTrack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
@@ -336,9 +337,11 @@ void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprit
 }
 
 // The nodes touched since the last frame, in the order the walk over every renderer would meet
-// them (their rank from the last such walk), so the records are the same as that walk's.
+// them (their rank from the last such walk), so the records are the same as that walk's. The
+// tree stands still in such a frame: a node's parent is the one it had, and the nodes above it
+// that changed are on the list themselves.
 void SceneTrackWriter::WriteTouched() {
-  touchedNodes_.clear();
+  // A bit a rank: read back in rank order, without sorting.
   for (const Transform* t : Transform::touched()) {
     if (!t) continue;
     const ObjectHandle h = t->gameObject().handle();
@@ -346,10 +349,21 @@ void SceneTrackWriter::WriteTouched() {
     const int32_t index = nodeOfObject_[h.index];
     if (index < 0) continue;
     const Node& n = nodes_[static_cast<size_t>(index)];
-    if (n.handle == h && n.shown == shownFrame_) touchedNodes_.push_back({n.rank, index});
+    if (n.handle == h && n.shown == shownFrame_) touchedRanks_[n.rank >> 6] |= uint64_t{1} << (n.rank & 63);
   }
-  std::sort(touchedNodes_.begin(), touchedNodes_.end());
-  for (const auto& [rank, index] : touchedNodes_) CheckNode(index);
+  for (size_t word = 0; word < touchedRanks_.size(); ++word) {
+    for (uint64_t bits = touchedRanks_[word]; bits; bits &= bits - 1) {
+      const int32_t index = byRank_[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+      Node& n = nodes_[static_cast<size_t>(index)];
+      n.checked = frame_;
+      const Transform* t = n.transform;
+      n.subtree = t->subtreeVersion();
+      const Vec3 position = t->localPosition(), scale = t->localScale();
+      alignas(16) const float raw[kLanes] = {position.x, position.y, t->localRotation(), scale.x, scale.y, 0, 0, 0};
+      WriteNode(n, index, raw);  // a pose set again as it was writes nothing there
+    }
+    touchedRanks_[word] = 0;
+  }
 }
 
 // Every renderer: shown or hidden, restyled, moved (its world version); the nodes above the
@@ -357,7 +371,7 @@ void SceneTrackWriter::WriteTouched() {
 void SceneTrackWriter::WriteAll(SpriteTableWriter& sprites) {
   // No renderer's look changed since the last frame: none is compared.
   const bool looksChanged = Renderer::lookChanges() != lookChanges_;
-  uint32_t rank = 0;
+  byRank_.clear();
   for (Slot& s : sprites_) {
     const auto& r = static_cast<const SpriteRenderer&>(*s.renderer);
     const GameObject& g = r.gameObject();
@@ -394,10 +408,12 @@ void SceneTrackWriter::WriteAll(SpriteTableWriter& sprites) {
       Node& n = nodes_[static_cast<size_t>(i)];
       if (n.shown == frame_) break;
       n.shown = frame_;
-      n.rank = rank++;
+      n.rank = static_cast<uint32_t>(byRank_.size());
+      byRank_.push_back(i);
       i = n.parent;
     }
   }
+  touchedRanks_.assign((byRank_.size() + 63) / 64, 0);
   shownFrame_ = frame_;
 }
 

@@ -9,7 +9,6 @@
 // Particles and renderers of other kinds are drawn as items by the DrawTrack, under their
 // slot's number, so the reader puts everything back in the draw order.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -84,7 +83,8 @@ class SceneTrackWriter {
   uint64_t registrySeen_ = ~0ull, lookChanges_ = ~0ull, structureChanges_ = ~0ull, touchedEpoch_ = 0;
   uint64_t frame_ = 0;
   uint64_t shownFrame_ = 0;  // the frame of the last walk over every renderer
-  std::vector<std::pair<uint32_t, int32_t>> touchedNodes_;  // rank, node
+  std::vector<int32_t> byRank_;          // the nodes that walk met, in its order
+  std::vector<uint64_t> touchedRanks_;   // a bit for each of them touched, while looking
   uint32_t nextId_ = 1;
   // By kind, each in the renderers' draw order (their ids rise with it).
   std::vector<Slot> sprites_, drawn_, skipped_;
