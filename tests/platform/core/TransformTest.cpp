@@ -1,6 +1,8 @@
 // World and local pose composed through the parent chain.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 
 namespace {
@@ -145,6 +147,57 @@ TEST_F(TransformTest, WritesSharingAPassStampEachTransformWithIt) {
   EXPECT_EQ(cart->transform().worldVersion(), pass) << "the parent stays";
   EXPECT_EQ(cart->transform().subtreeVersion(), later);
   EXPECT_EQ(buckle->transform().worldVersion(), later);
+}
+
+// What a reader of the scene looks at after a frame: each transform whose own pose or parent
+// changed, once, in the order of its first change; not the children a parent carried; a
+// destroyed one left out; afresh after ClearTouched, which moves the epoch.
+TEST_F(TransformTest, TheTouchedListHoldsEachChangedTransformOnceAndNoneDestroyed) {
+  using engine::Transform;
+  auto touched = [] {
+    std::vector<Transform*> live;
+    for (Transform* t : Transform::touched())
+      if (t) live.push_back(t);
+    return live;
+  };
+  engine::GameObject* other = engine::GameObject::Create("Other");
+  engine::GameObject* doomed = engine::GameObject::Create("Doomed");
+  Transform::ClearTouched();
+  const uint64_t epoch = Transform::touchedEpoch();
+  EXPECT_TRUE(touched().empty());
+
+  seat->transform().setLocalRotation(10);
+  cart->transform().Translate({1, 0});  // carries the seat: not the seat's own change
+  seat->transform().setLocalScale({2, 2, 1});
+  const uint64_t pass = Transform::NewPass();
+  other->transform().SetWorldPose({3, 3}, 0, pass);
+  doomed->transform().setLocalPosition({1, 1, 0});
+  engine::Object::Destroy(doomed);
+  e.RunFrame();  // destroyed at its end
+  EXPECT_EQ(touched(), (std::vector<Transform*>{&seat->transform(), &cart->transform(), &other->transform()}));
+  EXPECT_EQ(Transform::touchedEpoch(), epoch);
+
+  Transform::ClearTouched();
+  EXPECT_GT(Transform::touchedEpoch(), epoch);
+  EXPECT_TRUE(touched().empty());
+  engine::GameObject* loose = engine::GameObject::Create("Loose");
+  loose->SetParent(cart, true);  // a new parent is a change of its own
+  EXPECT_EQ(touched(), std::vector<Transform*>{&loose->transform()});
+}
+
+// With nobody clearing the list, the holes of destroyed transforms do not pile up.
+TEST_F(TransformTest, TheTouchedListStaysAsLongAsTheLiveTransformsWithNobodyReadingIt) {
+  engine::Transform::ClearTouched();
+  for (int round = 0; round < 20; ++round) {
+    std::vector<engine::GameObject*> made;
+    for (int i = 0; i < 50; ++i) {
+      made.push_back(engine::GameObject::Create("Passing"));
+      made.back()->transform().setLocalPosition({static_cast<float>(i), 0, 0});
+    }
+    for (engine::GameObject* g : made) engine::Object::Destroy(g);
+    e.RunFrame();
+  }
+  EXPECT_LT(engine::Transform::touched().size(), 300u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -90,6 +92,41 @@ TEST_F(SpriteRendererTest, BoundsFollowRotationScaleAndPivot) {
   EXPECT_NEAR(b.size.y, 3, 1e-4f);
   EXPECT_NEAR(b.max().x, 1, 1e-4f);
   EXPECT_NEAR(b.min().y, 1, 1e-4f);
+}
+
+// A replay writer passes over renderers whose look version stands: every setter that changes
+// something moves it (and the count of all changes), one that sets what is there does not.
+TEST_F(SpriteRendererTest, ALookChangeMovesTheLookVersionAndASetterThatChangesNothingDoesNot) {
+  SpriteRenderer* r = Make("look", {1, 1}, 2);
+  const SpriteRef other = Sprite::Create(SpriteRecipe::Circle(0.5f, Color::White()).Named("other look"));
+  const SpriteRef same = r->sprite();
+  const Color tint = r->color();
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    bool changes;
+  } cases[] = {
+      {"the same sprite", [&] { r->setSprite(same); }, false},
+      {"another sprite", [&] { r->setSprite(other); }, true},
+      {"the same colour", [&] { r->setColor(tint); }, false},
+      {"the same colour through Colorable", [&] { static_cast<Colorable*>(r)->SetColor(tint); }, false},
+      {"a new alpha through Colorable", [&] { static_cast<Colorable*>(r)->SetColor(tint.WithAlpha(0.5f)); }, true},
+      {"flipX as it is", [&] { r->setFlipX(false); }, false},
+      {"flipX", [&] { r->setFlipX(true); }, true},
+      {"flipY", [&] { r->setFlipY(true); }, true},
+      {"the same order", [&] { r->setSortingOrder(2); }, false},
+      {"another order", [&] { r->setSortingOrder(-1); }, true},
+  };
+  for (const auto& c : cases) {
+    const uint64_t version = r->lookVersion(), all = Renderer::lookChanges();
+    c.set();
+    EXPECT_EQ(r->lookVersion() != version, c.changes) << c.what;
+    EXPECT_EQ(Renderer::lookChanges() != all, c.changes) << c.what;
+  }
+  EXPECT_EQ(r->sprite(), other);
+  EXPECT_EQ(r->color().a, 0.5f);
+  EXPECT_TRUE(r->flipX() && r->flipY());
+  EXPECT_EQ(r->sortingOrder(), -1);
 }
 
 }  // namespace

@@ -143,4 +143,61 @@ TEST(SceneTrack, AStillSceneCostsAFewBytesAFrameHoweverBigAfterItsKeyframe) {
   EXPECT_LE(taker->writer.size() - afterKey, 100u * 5u);  // flags, counts of items, nodes and slots
 }
 
+// A frame in which nothing was made, shown, hidden, restyled or reparented looks only at the
+// transforms touched in it. Its records are those of the walk over every renderer, which a
+// renderer restyled every frame (without a sprite: never drawn) forces on each frame instead.
+std::vector<uint8_t> RecordMovingScene(bool restyleEveryFrame) {
+  Engine e;
+  auto* taker = e.AddSystem<Taker>();
+  taker->render = e.AddSystem<RenderSystem>();
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->AddComponent<Camera>();
+  SpriteRenderer* tiles[3];
+  for (int i = 0; i < 3; ++i) {
+    tiles[i] = Make("tile", 0, camera);
+    tiles[i]->transform().setLocalPosition({i * 2.0f - 2, 1, 0});
+  }
+  GameObject* body = GameObject::Create("Body");
+  SpriteRenderer* parts[4];
+  for (int i = 0; i < 4; ++i) parts[i] = Make("part", 5, body);
+  SpriteRenderer* hidden = Make("hidden", 1);  // hidden a while: it and its child move unseen
+  SpriteRenderer* under = Make("under hidden", 1, &hidden->gameObject());
+  SpriteRenderer* loose = Make("loose", 3);
+  auto* restyled = GameObject::Create("Restyled")->AddComponent<SpriteRenderer>();
+  SpriteRenderer* late = nullptr;
+  for (int n = 0; n < 150; ++n) {
+    // Bodies written back last made first, as physics does; the camera after them.
+    const uint64_t pass = Transform::NewPass();
+    if (n % 6 != 5) {
+      for (int i = n > 100 ? 2 : 3; i >= 0; --i)
+        parts[i]->transform().SetWorldPose({i + n * 0.05f, std::sin(n * 0.1f + i)}, n * 2.0f + i, pass);
+      body->transform().setLocalPosition({0, n % 20 == 0 ? 0.5f : 0, 0});
+    }
+    if (n <= 120) {
+      hidden->transform().setLocalPosition({n * 0.1f, 0, 0});
+      under->transform().setLocalRotation(n * 4.0f);
+    }
+    camera->transform().setPosition({n * 0.07f, 1, 0});
+    tiles[n % 3]->transform().setLocalScale({1, 1 + (n % 7) * 0.01f, 1});
+    loose->transform().setLocalRotation(n * 1.0f);
+    if (n == 20) hidden->gameObject().SetActive(false);
+    if (n == 40) parts[2]->gameObject().SetParent(&tiles[0]->gameObject(), true);
+    if (n == 50) loose->gameObject().SetParent(body, false);  // from the scene's root
+    if (n == 70) hidden->gameObject().SetActive(true);
+    if (n == 90) late = Make("late", 2, body);
+    if (late) late->transform().setLocalPosition({0, n * 0.02f, 0});
+    if (n == 100) Object::Destroy(&parts[3]->gameObject());  // moved in this frame, gone at its end
+    if (n == 120) Object::Destroy(&hidden->gameObject());
+    if (restyleEveryFrame) restyled->setSortingOrder(n);
+    e.RunFrame();
+  }
+  return taker->writer.bytes();
+}
+
+TEST(SceneTrack, AFrameThatOnlyMovesThingsWritesWhatTheWalkOverEveryRendererWrites) {
+  const std::vector<uint8_t> quiet = RecordMovingScene(false), walked = RecordMovingScene(true);
+  EXPECT_EQ(quiet.size(), walked.size());
+  EXPECT_TRUE(quiet == walked);
+}
+
 }  // namespace
