@@ -3,8 +3,10 @@
 // each renderer is a slot (visible or not, sprite, colour, flips, order) on a node, and each
 // node is a transform with its parent and local pose. A frame writes only what changed: a
 // slot whose fields differ, and the nodes above a renderer whose world version moved. A camera
-// that moves is one node, not every backdrop tile under it; a still world writes nothing and
-// is not even looked at beyond a version and a few fields a renderer. Local poses are
+// that moves is one node, not every backdrop tile under it. A frame in which nothing was made,
+// shown, hidden, restyled or reparented looks at no renderer: only at the transforms touched
+// in it (Transform::touched), those above a renderer shown, in the order a walk over every
+// renderer meets them, so it writes what that walk would. Local poses are
 // quantised (1/128 unit, 1/8 degree, 1/1024 of scale) and predicted from their last step.
 // Particles and renderers of other kinds are drawn as items by the DrawTrack, under their
 // slot's number, so the reader puts everything back in the draw order.
