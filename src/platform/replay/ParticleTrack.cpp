@@ -26,7 +26,7 @@ constexpr float kStrayDistance = 1.0f / 32.0f;
 constexpr float kStrayDegrees = 1.0f;
 constexpr uint64_t kMaxParticles = 1u << 20;
 constexpr uint64_t kMaxKeys = 64;
-constexpr uint64_t kMaxSlot = 1u << 24;
+constexpr uint64_t kMaxSlot = UINT32_MAX;
 
 constexpr float kPoseScales[ParticleEffect::kPoseFields] = {kUnit, kUnit, kFine, kFine, kFine, kFine, kAngle, kFine};
 
@@ -317,7 +317,6 @@ bool ParticleTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_
     const uint32_t mask = static_cast<uint32_t>(in.Unsigned());
     if (in.failed() || id < 0 || static_cast<uint64_t>(id) > kMaxSlot || mask >= (kWhole << 1)) return false;
     const uint32_t slot = static_cast<uint32_t>(id);
-    if (effects_.size() <= slot) effects_.resize(static_cast<size_t>(slot) + 1);
     ParticleEffect& e = effects_[slot];
     if (mask & kHide) {
       if (e.visible) Forget(shown_, slot);
@@ -357,7 +356,7 @@ bool ParticleTrackReader::Read(ByteReader& in, SpriteTableReader& sprites, size_
 
 void ParticleTrackReader::Draw(const SpriteTableReader& sprites, std::vector<std::pair<uint32_t, SpriteDraw>>& out) const {
   for (uint32_t slot : shown_) {
-    const ParticleEffect& e = effects_[slot];
+    const ParticleEffect& e = effects_.at(slot);
     if (e.particles.empty()) continue;
     const Sprite* sprite = sprites.sprite(e.sprite);
     const Vec2 origin{PoseValue(e, 0), PoseValue(e, 1)}, ax{PoseValue(e, 2), PoseValue(e, 3)}, ay{PoseValue(e, 4), PoseValue(e, 5)};

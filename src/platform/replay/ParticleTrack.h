@@ -8,6 +8,7 @@
 // off), the effect is written whole again; a keyframe writes every live effect whole. A puff of
 // dust then costs its birth and nothing more, where drawn items cost every frame.
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,7 +88,7 @@ class ParticleTrackReader {
   void Draw(const SpriteTableReader& sprites, std::vector<std::pair<uint32_t, SpriteDraw>>& out) const;
 
  private:
-  std::vector<detail::ParticleEffect> effects_;
+  std::unordered_map<uint32_t, detail::ParticleEffect> effects_;  // by slot number (a damaged one may be any)
   std::vector<uint32_t> shown_;  // slot numbers of the visible effects
   float scaledStep_ = 0, unscaledStep_ = 0;
   std::vector<std::pair<uint32_t, std::vector<Particle>>> born_, whole_;  // this frame's, applied after the step
