@@ -90,7 +90,13 @@ TEST(MapFiles, SixteenMapsEachWithMarkersForEveryPoseAVehicleStartAndBounds) {
     const game::MapBlock* road = GroundUnder(m, wheels);
     ASSERT_TRUE(road) << "a level top under the vehicles";
     EXPECT_NEAR(Top(*road), wheels.y, 0.01f);
-    EXPECT_GE(road->pos.x + road->size.x / 2 - wheels.x, 3.0f) << "room to drive off";
+    // Room to drive off: three units of level top ahead, or a slope going on down from its edge
+    // (the ski jump's in-run), which a slow vehicle rolls down instead of crawling to the end.
+    const Vec2 edge{road->pos.x + road->size.x / 2, Top(*road)};
+    const bool inRun = std::any_of(m.slabs.begin(), m.slabs.end(), [&](const game::MapSlab& s) {
+      return !s.points.empty() && (s.points.front() - edge).magnitude() < 0.01f && InsideSlab(s, edge + Vec2{0.5f, -0.5f});
+    });
+    EXPECT_TRUE(edge.x - wheels.x >= 3.0f || inRun) << "room to drive off";
     EXPECT_GE(wheels.x - (road->pos.x - road->size.x / 2), 1.5f) << "room for the tail";
     // A dummy lying on the lowest ground is still in the game.
     for (const game::MapBlock& b : m.blocks) EXPECT_GT(Top(b), m.bounds.bottom + 2);

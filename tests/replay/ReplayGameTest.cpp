@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "content/AutoPlayer.h"
+#include "content/VehiclePicker.h"
 #include "content/GameApp.h"
 #include "content/KeptReplays.h"
 #include "content/ReplaySupport.h"
@@ -143,18 +144,29 @@ TEST(ReplayGame, AGameOnAnUnevenClockVerifiesAndAChangedStepDiverges) {
   EXPECT_GE(*d.firstDivergenceSeconds, end - 4.0);  // not at the start: at the change, or at the next second
 }
 
-TEST(ReplayGame, TheStateStreamHoldsWhatTheScreenShowed) {
+// On foot on the first map, and on the warehouse map on the MOTOR BIKE (exhaust, fire, smoke
+// and dust from the crates' bombs): every 25th frame of the state stream shows what the screen did.
+class StateStream : public testing::TestWithParam<std::pair<int, const char*>> {};
+
+TEST_P(StateStream, HoldsWhatTheScreenShowed) {
+  const auto [map, vehicle] = GetParam();
   engine::Debug::SetQuiet(true);
   engine::Prefs::OpenInMemory();
+  engine::Prefs::SetInt("COIN", 6000);
   engine::Random::InitState(0x5EED);
   game::AppConfig config;
   auto eng = game::GameApp::CreateEngine(config);
-  game::GameApp::OpenMain(*eng, 0);
+  game::GameApp::OpenMain(*eng, map);
+  std::string why;
+  if (*vehicle) {
+    ASSERT_TRUE(game::VehiclePicker::Pick(*eng, vehicle, why)) << why;
+  }
   auto* rec = eng->GetSystem<engine::ReplayRecorder>();
   auto* render = eng->GetSystem<engine::RenderSystem>();
   ASSERT_TRUE(rec && render);
   game::AutoPlayer player(*eng, 0, 1.0f, 7);
-  // Every 50th frame: the frame number and the world as drawn.
+  player.vehicle = vehicle;
+  // Every 25th frame: the frame number and the world as drawn.
   std::vector<std::pair<int64_t, std::vector<engine::SpriteDraw>>> shown;
   game::AutoplayResult result;
   struct Sampler : engine::EngineSystem {
@@ -163,7 +175,7 @@ TEST(ReplayGame, TheStateStreamHoldsWhatTheScreenShowed) {
     std::vector<std::pair<int64_t, std::vector<engine::SpriteDraw>>>* out;
     int order() const override { return 3000; }
     void EndFrame() override {
-      if (rec->framesRecorded() % 50 != 0) return;
+      if (rec->framesRecorded() % 25 != 0) return;
       std::vector<engine::SpriteDraw> world;
       for (const auto& item : render->drawList().items())
         if (item.kind == engine::DrawList::Item::Kind::Sprite && item.space == engine::DrawSpace::World)
@@ -186,14 +198,20 @@ TEST(ReplayGame, TheStateStreamHoldsWhatTheScreenShowed) {
     const engine::DrawFrame& f = reader.Get(frame);
     ASSERT_EQ(f.items.size(), it->second.size()) << "frame " << it->first;
     for (size_t i = 0; i < f.items.size(); ++i) {
-      EXPECT_EQ(f.items[i].sprite, it->second[i].sprite);
-      EXPECT_NEAR(f.items[i].position.x, it->second[i].position.x, 0.04f);
-      EXPECT_NEAR(f.items[i].position.y, it->second[i].position.y, 0.04f);
+      const engine::SpriteDraw &got = f.items[i], &want = it->second[i];
+      EXPECT_EQ(got.sprite, want.sprite);
+      EXPECT_NEAR(got.position.x, want.position.x, 0.04f);
+      EXPECT_NEAR(got.position.y, want.position.y, 0.04f);
+      EXPECT_NEAR(got.size.x, want.size.x, 0.02f + 0.001f * want.size.x);  // backdrops: 1/1024 of a scale
+      EXPECT_NEAR(got.color.a, want.color.a, 0.01f);
     }
     ++compared;
   }
-  EXPECT_GE(compared, 4);
+  EXPECT_GE(compared, 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReplayGame, StateStream,
+                         testing::Values(std::pair{0, ""}, std::pair{2, "MOTOR BIKE"}));
 
 TEST(ReplayGame, KeptReplaysKeepTheLatestAndOnlyABetterBest) {
   const fs::path dir = fs::temp_directory_path() / ("wobblix-kept-" + std::to_string(::getpid()));

@@ -19,6 +19,7 @@ class ColorGradient {
   ColorGradient& Key(float t, Color c);
   Color Evaluate(float t) const;
   bool empty() const { return keys_.empty(); }
+  const std::vector<std::pair<float, Color>>& keys() const { return keys_; }
 
  private:
   std::vector<std::pair<float, Color>> keys_;  // ascending t

@@ -16,6 +16,7 @@ class FloatCurve {
   FloatCurve& Key(float t, float value);
   float Evaluate(float t) const;
   bool empty() const { return keys_.empty(); }
+  const std::vector<std::pair<float, float>>& keys() const { return keys_; }
 
  private:
   std::vector<std::pair<float, float>> keys_;  // ascending t

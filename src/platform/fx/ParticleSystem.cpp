@@ -192,15 +192,7 @@ void ParticleSystem::Step(float dt) {
   if (dt < 0) dt = 0;
   // Live particles age and move.
   Vec2 g = simulationSpace == SimulationSpace::Local ? transform().InverseTransformDirection(gravity) : gravity;
-  float damping = drag > 0 ? 1.0f / (1.0f + drag * dt) : 1.0f;
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity += g * dt;
-    p.velocity *= damping;
-    p.position += p.velocity * dt;
-    p.rotation += p.angularVelocity * dt;
-  }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  MoveParticles(particles_, dt, g, drag);
 
   // New ones are born at the end of the step, where the emitter is now; frozen time emits none.
   if (emitting_ && dt > 0) {
@@ -228,27 +220,19 @@ Vec2 ParticleSystem::WorldPosition(const Particle& p) const {
   return simulationSpace == SimulationSpace::World ? p.position : transform().TransformPoint(p.position);
 }
 
+const Sprite* ParticleSystem::drawnSprite() const { return sprite ? sprite.get() : DefaultDot().get(); }
+
 void ParticleSystem::Draw(DrawList& list) {
   if (particles_.empty()) return;
-  const Sprite* s = sprite ? sprite.get() : DefaultDot().get();
+  const Sprite* s = drawnSprite();
   float scale = 1.0f;
   float turn = 0.0f;
   if (simulationSpace == SimulationSpace::Local) {
     scale = std::fabs(transform().lossyScale().x);
     turn = transform().rotation();
   }
-  for (const Particle& p : particles_) {
-    float life = p.age / p.lifetime;
-    float size = p.size * scale * sizeOverLifetime.Evaluate(life);
-    Color over = colorOverLifetime.Evaluate(life);
-    Color c{p.color.r * over.r, p.color.g * over.g, p.color.b * over.b, p.color.a * over.a};
-    list.Add(SpriteDraw{.sprite = s,
-                        .position = WorldPosition(p),
-                        .size = {size, size},
-                        .rotation = p.rotation + turn,
-                        .color = c,
-                        .sortingOrder = sortingOrder()});
-  }
+  for (const Particle& p : particles_)
+    list.Add(DrawnParticle(p, WorldPosition(p), scale, turn, sizeOverLifetime, colorOverLifetime, s, sortingOrder()));
 }
 
 }  // namespace engine

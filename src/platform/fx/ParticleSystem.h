@@ -22,6 +22,7 @@
 #include "platform/core/Math.h"
 #include "platform/fx/ColorGradient.h"
 #include "platform/fx/FloatCurve.h"
+#include "platform/fx/ParticleMotion.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
@@ -44,16 +45,6 @@ struct ParticleBurst {
 
 enum class SimulationSpace { Local, World };
 
-struct Particle {
-  Vec2 position;  // in the simulation space
-  Vec2 velocity;
-  float age = 0;
-  float lifetime = 1;
-  float size = 1;
-  float rotation = 0;         // degrees
-  float angularVelocity = 0;  // degrees per second
-  Color color;
-};
 
 class ParticleSystem : public Renderer {
  public:
@@ -116,6 +107,9 @@ class ParticleSystem : public Renderer {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
   float time() const { return cycleTime_; }  // seconds into the current cycle
+
+  // The sprite its particles are drawn with (a soft round dot when none is set).
+  const Sprite* drawnSprite() const;
 
   // One step of `dt` seconds (what the ParticleUpdateSystem does every frame).
   void Step(float dt);

@@ -10,6 +10,8 @@ namespace engine {
 void ParticleUpdateSystem::AfterLateUpdate(float dt) {
   const TimeState& t = Time::state();
   float unscaled = std::min(t.unscaledDeltaTime, t.maximumDeltaTime);
+  scaledStep_ = dt;
+  unscaledStep_ = unscaled;
   iterating_ = true;
   for (size_t i = 0; i < systems_.size(); ++i) {
     ParticleSystem* p = systems_[i];

@@ -22,10 +22,14 @@ class ParticleUpdateSystem : public EngineSystem {
   void Unregister(ParticleSystem* p);
   // Live particles of every registered system (for budgets and benchmarks).
   size_t liveParticleCount() const;
+  // The steps this frame's systems took: scaled, and unscaled (for those on unscaled time).
+  float scaledStep() const { return scaledStep_; }
+  float unscaledStep() const { return unscaledStep_; }
 
  private:
   std::vector<ParticleSystem*> systems_;  // unregistered slots are null until the loop ends
   bool iterating_ = false;
+  float scaledStep_ = 0, unscaledStep_ = 0;
 };
 
 }  // namespace engine

@@ -32,9 +32,12 @@ struct DrawFrame {
     uint32_t count = 0;
   };
   std::vector<Group> groups;
-  // Per item (or empty): 1 for a particle, kept coarser (3 cm, 1 degree, 16 shades a channel):
-  // a puff of dust needs no millimetres, and particles are most of what moves.
+  // Per item (or empty): 1 for one kept coarser (3 cm, 1 degree, 16 shades a channel), for
+  // what needs no millimetres.
   std::vector<uint8_t> coarse;
+  // Writing: the steps the particle effects took this frame (scaled, and unscaled for those on
+  // unscaled time).
+  float particleStep = 0, particleUnscaledStep = 0;
 };
 
 }  // namespace engine

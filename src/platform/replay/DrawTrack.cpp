@@ -22,7 +22,7 @@ int32_t Q(float v, float scale) { return Quantise(v, scale); }
 int32_t Channel(float c) { return static_cast<int32_t>(ColorChannel(c)); }
 enum FrameFlag : uint32_t {
   kKeyframe = 1, kSteps = 2, kCamera = 4, kScore = 8, kMarks = 16, kBackground = 32, kScale = 64, kSounds = 128,
-  kScene = 256, kItemGroups = 512
+  kScene = 256, kItemGroups = 512, kParticles = 1024
 };
 // Field groups, one bit each in an item's change mask.
 struct Group {
@@ -51,7 +51,7 @@ void Quantise(const SpriteDraw& d, bool coarse, QuantItem& q) {
   v[16] = (d.flipX ? 1 : 0) | (d.flipY ? 2 : 0) | (static_cast<int32_t>(d.fill) << 2) | (coarse ? kCoarseFlag : 0);
 }
 
-// Steady motion carries on; a particle's coarse size and shade change in rare single steps,
+// Steady motion carries on; a coarse item's size and shade change in rare single steps,
 // which a carried-on step would only mispredict.
 bool Carries(const QuantItem& p, int f) { return f < 2 || (f != kFlagsField && !(p.v[kFlagsField] & kCoarseFlag)); }
 bool SameDraw(const SpriteDraw& a, const SpriteDraw& b) {
@@ -150,6 +150,7 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
     previousDraws_.clear();
     lastOfSprite_.clear();
     last_ = DrawFrame{};
+    particles_.Restart();
   }
   const int32_t ex = Q(f.eye.x, kUnit), ey = Q(f.eye.y, kUnit), ppu = Q(f.pixelsPerUnit, 64.0f);
   const int32_t lx = Q(last_.eye.x, kUnit), ly = Q(last_.eye.y, kUnit), lppu = Q(last_.pixelsPerUnit, 64.0f);
@@ -166,6 +167,8 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
     flags |= kBackground;
   if (key || f.timeScale != last_.timeScale) flags |= kScale;
   if (scene) flags |= kScene;
+  // A scene without particle effects writes nothing for them.
+  if (scene && (!scene->particleSystems().empty() || particles_.live())) flags |= kParticles;
   if (!f.groups.empty()) flags |= kItemGroups;
   out_.Unsigned(flags);
   if (flags & kSteps) out_.Unsigned(static_cast<uint32_t>(du)), out_.Unsigned(static_cast<uint32_t>(ds));
@@ -190,7 +193,11 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
     }
   }
 
-  if (scene) scene->Write(out_, key, sprites_);
+  if (scene) {
+    scene->Write(out_, key, sprites_);
+    if (flags & kParticles)
+      particles_.Write(out_, sprites_, scene->particleSystems(), f.particleStep, f.particleUnscaledStep);
+  }
   if (flags & kItemGroups) {
     out_.Unsigned(f.groups.size());
     for (const DrawFrame::Group& g : f.groups) out_.Unsigned(g.slot), out_.Unsigned(g.count);
@@ -333,6 +340,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     items_.clear();
     lastOfSprite_.clear();
     scene_.Clear();
+    particles_.Clear();
     f = DrawFrame{};
     std::fill(std::begin(eye_), std::end(eye_), 0);  // as a jump here finds it
   }
@@ -371,6 +379,7 @@ bool DrawTrackReader::DecodeNext(ByteReader& in, size_t& known, bool collectKeys
     }
   }
   if ((flags & kScene) && !scene_.Read(in, sprites_, known, collectKeys)) return false;
+  if ((flags & kParticles) && !particles_.Read(in, sprites_, known, collectKeys)) return false;
   const uint64_t groups = (flags & kItemGroups) ? in.Unsigned() : 0;
   if (in.failed() || groups > bytes_.size()) return false;
   groups_.clear();
@@ -448,11 +457,12 @@ const DrawFrame& DrawTrackReader::Get(int64_t frame) {
     d.fill = static_cast<FillMethod>((v[16] >> 2) & 3);
     current_.items.push_back(d);
   }
-  if (scene_.empty() && groups_.empty()) return current_;
+  if (scene_.empty() && groups_.empty() && particles_.empty()) return current_;
   // Sprite renderers and the other items, back in the renderer's order: by sorting order, then
   // by the order the renderers were made in (their slot numbers), then as each drew them.
   merged_.clear();
   scene_.Draw(sprites_, merged_);
+  particles_.Draw(sprites_, merged_);
   size_t item = 0;
   for (const DrawFrame::Group& g : groups_)
     for (uint32_t k = 0; k < g.count && item < current_.items.size(); ++k) merged_.push_back({g.slot, current_.items[item++]});

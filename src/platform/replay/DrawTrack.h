@@ -2,10 +2,11 @@
 // The state stream of a replay: what the world looked like on every frame: the camera's view,
 // the frame's clock steps, a number shown over the picture (the score), marks (moments worth
 // finding on the timeline), sounds started, and the world's sprites. Sprite renderers are coded
-// as the scene holds them (SceneTrack: only what changed); everything else drawn (particles
-// above all) comes as items, quantised (1/128 unit, 1/8 degree) and delta-coded against the
-// same item a frame earlier, so steady motion (a flying part, a fading puff) is predicted from
-// the last step and costs little. Every kKeyframeEvery frames is coded whole, so the reader can
+// as the scene holds them (SceneTrack: only what changed), particle effects by the rule that
+// moves them (ParticleTrack: only what it cannot foresee); everything else drawn comes as
+// items, quantised (1/128 unit, 1/8 degree, or coarser where the caller marks them) and
+// delta-coded against the same item a frame earlier, so steady motion is predicted from the
+// last step and costs little. Every kKeyframeEvery frames is coded whole, so the reader can
 // jump anywhere, backwards too, by decoding at most that many frames.
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/replay/ByteCoding.h"
 #include "platform/replay/DrawFrame.h"
+#include "platform/replay/ParticleTrack.h"
 #include "platform/replay/SceneTrack.h"
 #include "platform/replay/SpriteTable.h"
 
@@ -50,6 +52,7 @@ class DrawTrackWriter {
   ByteWriter out_;
   int64_t frames_ = 0;
   SpriteTableWriter sprites_;
+  ParticleTrackWriter particles_;
   std::vector<detail::QuantItem> previous_;
   std::vector<detail::QuantItem> scratch_;
   std::vector<SpriteDraw> previousDraws_;
@@ -77,6 +80,7 @@ class DrawTrackReader {
   std::vector<size_t> keysBefore_;  // sprite keys named before each frame
   SpriteTableReader sprites_;
   SceneTrackReader scene_;
+  ParticleTrackReader particles_;
   std::vector<DrawFrame::Group> groups_;  // of the decoded frame's items
   std::vector<std::pair<uint32_t, SpriteDraw>> merged_;
   std::vector<detail::QuantItem> items_;

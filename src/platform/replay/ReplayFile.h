@@ -17,7 +17,7 @@ struct ReplayFile {
   std::vector<uint8_t> inputs;  // InputTrack
   std::vector<uint8_t> states;  // DrawTrack (may be empty)
 
-  static constexpr uint32_t kFormatVersion = 3;  // 3: the window's resizes among the inputs; zstd
+  static constexpr uint32_t kFormatVersion = 4;  // 3: the window's resizes among the inputs; zstd; 4: particles by rule
 
   enum class LoadError { None, Unreadable, Foreign, OtherFormat, Truncated, Corrupted };
   // False with the reason (one sentence naming the file) when the file cannot be used.

@@ -10,9 +10,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/replay/ReplayView.h"
 #include "platform/ui/Canvas.h"
@@ -39,11 +41,13 @@ uint64_t Key(ObjectHandle h) { return static_cast<uint64_t>(h.index) << 32 | h.g
 void SceneTrackWriter::Resync() {
   std::unordered_map<uint64_t, Slot> old;
   old.reserve(sprites_.size() + drawn_.size() + skipped_.size());
-  for (auto* list : {&sprites_, &drawn_, &skipped_})
+  for (auto* list : {&sprites_, &drawn_, &particles_, &skipped_})
     for (const Slot& s : *list) old.emplace(Key(s.handle), s);
   sprites_.clear();
   drawn_.clear();
+  particles_.clear();
   skipped_.clear();
+  particleSlots_.clear();
   Renderer::ForEach([&](Renderer& r) {
     Slot s;
     auto it = old.find(Key(r.handle()));
@@ -56,11 +60,17 @@ void SceneTrackWriter::Resync() {
       s.id = nextId_++;
       const std::type_info& type = typeid(r);
       // Screen widgets and the replay's own picture are not the world.
-      s.kind = type == typeid(SpriteRenderer) ? Kind::Sprite
+      s.kind = type == typeid(SpriteRenderer)                        ? Kind::Sprite
+               : type == typeid(ParticleSystem)                      ? Kind::Particles
                : type == typeid(Canvas) || type == typeid(ReplayView) ? Kind::Skipped
                                                                       : Kind::Drawn;
     }
-    (s.kind == Kind::Sprite ? sprites_ : s.kind == Kind::Drawn ? drawn_ : skipped_).push_back(s);
+    if (s.kind == Kind::Particles) particleSlots_.push_back({static_cast<const ParticleSystem*>(&r), s.id});
+    (s.kind == Kind::Sprite       ? sprites_
+     : s.kind == Kind::Drawn     ? drawn_
+     : s.kind == Kind::Particles ? particles_
+                                 : skipped_)
+        .push_back(s);
   });
   // Renderers that went: the reader stops drawing them.
   for (auto& [key, s] : old)
@@ -82,20 +92,22 @@ void SceneTrackWriter::Hide(Slot& s) {
 
 void SceneTrackWriter::Prepare(DrawFrame& f) {
   f.items.clear();
-  f.coarse.clear();
   f.groups.clear();
   if (registryVersion_ != Renderer::registryVersion()) Resync();
+  // The steps the effects took this frame: their particles move by them alone.
+  if (Engine* engine = Engine::CurrentOrNull())
+    if (const auto* effects = engine->GetSystem<ParticleUpdateSystem>()) {
+      f.particleStep = effects->scaledStep();
+      f.particleUnscaledStep = effects->unscaledStep();
+    }
   for (const Slot& s : drawn_) {
     if (!s.renderer->enabled() || !s.renderer->gameObject().activeInHierarchy()) continue;
     scratch_.Clear();
     s.renderer->Draw(scratch_);
-    // A puff of dust needs no millimetres, and particles are most of what moves.
-    const uint8_t coarse = typeid(*s.renderer) == typeid(ParticleSystem) ? 1 : 0;
     uint32_t count = 0;
     for (const SpriteDraw& item : scratch_.sprites())
       if (item.space == DrawSpace::World) {
         f.items.push_back(item);
-        f.coarse.push_back(coarse);
         ++count;
       }
     if (count > 0) f.groups.push_back({s.id, count});

@@ -8,8 +8,9 @@
 // in it (Transform::touched), those above a renderer shown, in the order a walk over every
 // renderer meets them, so it writes what that walk would. Local poses are
 // quantised (1/128 unit, 1/8 degree, 1/1024 of scale) and predicted from their last step.
-// Particles and renderers of other kinds are drawn as items by the DrawTrack, under their
-// slot's number, so the reader puts everything back in the draw order.
+// Particle effects are coded by the ParticleTrack and renderers of other kinds are drawn as
+// items by the DrawTrack, each under its slot's number, so the reader puts everything back in
+// the draw order.
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/replay/ByteCoding.h"
 #include "platform/replay/DrawFrame.h"
+#include "platform/replay/ParticleTrack.h"
 #include "platform/replay/SpriteTable.h"
 
 namespace engine {
@@ -32,10 +34,12 @@ class SceneTrackWriter {
   // predicted in a few vector steps.
   static constexpr int kLanes = 8;
   // Brings the list of renderers up to date and puts what the renderers it does not code drew
-  // (their world items, by slot) in frame.items; particles are marked coarse.
+  // (their world items, by slot) in frame.items, and the steps the particle effects took.
   void Prepare(DrawFrame& frame);
   // This frame's changes (everything on a keyframe).
   void Write(ByteWriter& out, bool key, SpriteTableWriter& sprites);
+  // The particle effects, coded by the ParticleTrack (as of the last Prepare).
+  const std::vector<ParticleSlot>& particleSystems() const { return particleSlots_; }
 
  private:
   struct Node {
@@ -53,7 +57,7 @@ class SceneTrackWriter {
     bool moved = false;  // its parent changed since it was last written
     ObjectHandle handle{};
   };
-  enum class Kind : uint8_t { Sprite, Drawn, Skipped };
+  enum class Kind : uint8_t { Sprite, Drawn, Particles, Skipped };
   struct Slot {
     Renderer* renderer = nullptr;
     ObjectHandle handle{};
@@ -89,7 +93,8 @@ class SceneTrackWriter {
   std::vector<uint64_t> touchedRanks_;   // a bit for each of them touched, while looking
   uint32_t nextId_ = 1;
   // By kind, each in the renderers' draw order (their ids rise with it).
-  std::vector<Slot> sprites_, drawn_, skipped_;
+  std::vector<Slot> sprites_, drawn_, particles_, skipped_;
+  std::vector<ParticleSlot> particleSlots_;
   std::vector<Node> nodes_;
   std::vector<int32_t> nodeOfObject_;  // by the object's handle index (its handle tells a reused one)
   static constexpr size_t kMaxNodeRecord = 10 * (3 + kPoseFields);  // varints of at most 10 bytes

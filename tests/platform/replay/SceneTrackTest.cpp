@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/ParticleUpdateSystem.h"
 #include "platform/render/Camera.h"
@@ -130,6 +131,80 @@ TEST(SceneTrack, PlaysBackTheSceneAsDrawnThroughEveryKindOfChange) {
     if (damaged.Open(changed))
       for (int64_t n = 0; n < damaged.frames(); n += 13) damaged.Get(n);
   }
+}
+
+// Effects move by their rule in the reader: what they draw matches the live effect through
+// gravity, drag, spin, an emitter in its object's space under a turning, scaled parent, slow
+// motion, unscaled time, a clear, a jump ahead, hiding and showing, a look changed and a
+// renderer destroyed; and a burst costs its birth, not every frame after it.
+TEST(SceneTrack, ParticleEffectsPlayBackByTheirRule) {
+  Engine e;
+  auto* taker = e.AddSystem<Taker>();
+  taker->render = e.AddSystem<RenderSystem>();
+  e.AddSystem<ParticleUpdateSystem>();
+  auto* dust = GameObject::Create("Dust")->AddComponent<ParticleSystem>();
+  dust->rateOverTime = 40;
+  dust->looping = true;
+  dust->simulationSpace = SimulationSpace::World;
+  dust->startLifetime = {0.4f, 0.9f};
+  dust->startSpeed = {1, 3};
+  dust->startRotation = {0, 90};
+  dust->angularVelocity = {-200, 200};
+  dust->gravity = {0, -9.81f};
+  dust->drag = 2.5f;
+  dust->startColorChoices = {Color::Hex(0x8A7A66), Color::Hex(0xCBBBA5)};
+  dust->colorOverLifetime = ColorGradient::Between(Color::White(), Color::White().WithAlpha(0));
+  dust->setSortingOrder(4);
+  GameObject* limb = GameObject::Create("Limb");
+  limb->transform().setLocalScale({1.5f, 1.5f, 1});
+  auto* blood = GameObject::Create("Blood", limb)->AddComponent<ParticleSystem>();
+  blood->transform().setLocalPosition({0.5f, 0.2f, 0});
+  blood->rateOverTime = 25;
+  blood->looping = true;
+  blood->useUnscaledTime = true;
+  blood->startSpeed = {2, 4};
+  blood->gravity = {0, -9.81f};
+  blood->sizeOverLifetime = FloatCurve::Between(1.0f, 0.2f);
+  blood->setSortingOrder(4);
+
+  const int kFrames = 300;
+  for (int n = 0; n < kFrames; ++n) {
+    dust->transform().setPosition({n * 0.03f, 0, 0});
+    limb->transform().SetWorldPose({2 - n * 0.02f, std::sin(n * 0.07f)}, n * 4.0f);
+    if (n == 60) Time::setTimeScale(0.2f);  // slow motion: the dust slows, the blood does not
+    if (n == 100) Time::setTimeScale(1);
+    if (n == 70) dust->Clear();
+    if (n == 90) blood->Simulate(0.5f, true, false);
+    if (n == 130) blood->gameObject().SetActive(false);
+    if (n == 160) blood->gameObject().SetActive(true);
+    if (n == 200) dust->sizeOverLifetime = FloatCurve::Between(0.5f, 2.0f);
+    if (n == 240) Object::Destroy(&blood->gameObject());
+    e.RunFrame();
+  }
+  DrawTrackReader reader;
+  ASSERT_TRUE(reader.Open(taker->writer.bytes()));
+  for (size_t n = 0; n < kFrames; ++n) ExpectSame(taker->drawn[n], reader.Get(static_cast<int64_t>(n)), n);
+  for (int n : {250, 3, 121, 95, 119, 299, 0, 135, 161}) ExpectSame(taker->drawn[n], reader.Get(n), n);
+}
+
+TEST(SceneTrack, ABurstCostsItsBirthNotEveryFrameAfter) {
+  Engine e;
+  auto* taker = e.AddSystem<Taker>();
+  taker->render = e.AddSystem<RenderSystem>();
+  e.AddSystem<ParticleUpdateSystem>();
+  auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  sparks->rateOverTime = 0;
+  sparks->bursts = {{.time = 0, .count = 60}};
+  sparks->startLifetime = {1.5f, 2.0f};
+  sparks->startSpeed = {2, 6};
+  sparks->spreadAngle = 360;
+  sparks->gravity = {0, -9.81f};
+  sparks->drag = 1.2f;
+  e.RunFrames(3);
+  const size_t afterBurst = taker->writer.size();
+  e.RunFrames(80);
+  ASSERT_EQ(sparks->particleCount(), 60);
+  EXPECT_LE(taker->writer.size() - afterBurst, 80u * 6u);  // flags, counts, no particle
 }
 
 TEST(SceneTrack, AStillSceneCostsAFewBytesAFrameHoweverBigAfterItsKeyframe) {
