@@ -151,20 +151,20 @@ inline uint8_t* PutSigned(uint8_t* p, int64_t v) {
 // A node's pose fields side by side, in two halves of four lanes: quantised, predicted and
 // compared a half at a time. Where the machine has no such lanes, a field at a time.
 #if defined(__SSE2__)
-// Quantise (ByteCoding.h) on four lanes: the float adder rounds within +-2^22 steps. False when
-// a lane is beyond that (or NaN): that pose takes the slow way, field by field.
-bool QuantiseFour(__m128 raw, __m128 scale, __m128i& out) {
-  const __m128 limit = _mm_set1_ps(4194304.0f);
+// Quantise (ByteCoding.h) on four lanes: the float adder rounds within +-2^22 steps. The lanes
+// within that (NaN is not) are set in `in`; a pose with one beyond takes the slow way, field by field.
+__m128i QuantiseFour(__m128 raw, __m128 scale, __m128& in) {
   const __m128 q = _mm_mul_ps(raw, scale);
-  const __m128 in = _mm_and_ps(_mm_cmplt_ps(q, limit), _mm_cmpgt_ps(q, _mm_sub_ps(_mm_setzero_ps(), limit)));
-  out = _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(q, _mm_set1_ps(12582912.0f))), _mm_set1_epi32(0x4B400000));
-  return _mm_movemask_ps(in) == 15;
+  const __m128 magnitude = _mm_and_ps(q, _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
+  in = _mm_cmplt_ps(magnitude, _mm_set1_ps(4194304.0f));
+  return _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(q, _mm_set1_ps(12582912.0f))), _mm_set1_epi32(0x4B400000));
 }
 
-// A bit for each of four lanes that holds zero.
-uint32_t ZeroLanes(const int32_t* lanes) {
-  const __m128i zero = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)), _mm_setzero_si128());
-  return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(zero)));
+// A bit for each of eight lanes that is not zero. Packed to 16 bits and then to 8 with
+// saturation, a lane that is not zero stays so.
+uint32_t NonZeroLanes(__m128i lo, __m128i hi) {
+  const __m128i zero = _mm_cmpeq_epi16(_mm_packs_epi32(lo, hi), _mm_setzero_si128());
+  return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(zero, zero))) & 0xFFu;
 }
 #endif
 
@@ -182,9 +182,10 @@ uint32_t ZeroLanes(const int32_t* lanes) {
   const __m128 rawLo = _mm_load_ps(raw), rawHi = _mm_load_ps(raw + 4);
   _mm_store_ps(n.raw, rawLo);
   _mm_store_ps(n.raw + 4, rawHi);
-  const bool fast = QuantiseFour(rawLo, _mm_setr_ps(kScales[0], kScales[1], kScales[2], kScales[3]), qLo) &
-                    QuantiseFour(rawHi, _mm_setr_ps(kScales[4], 0, 0, 0), qHi);
-  if (!fast) [[unlikely]] {
+  __m128 inLo, inHi;
+  qLo = QuantiseFour(rawLo, _mm_setr_ps(kScales[0], kScales[1], kScales[2], kScales[3]), inLo);
+  qHi = QuantiseFour(rawHi, _mm_setr_ps(kScales[4], 0, 0, 0), inHi);
+  if (_mm_movemask_ps(_mm_and_ps(inLo, inHi)) != 15) [[unlikely]] {
     for (int f = 0; f < kLanes; ++f) q[f] = f < kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
     qLo = _mm_load_si128(reinterpret_cast<const __m128i*>(q));
     qHi = _mm_load_si128(reinterpret_cast<const __m128i*>(q + 4));
@@ -204,20 +205,18 @@ uint32_t ZeroLanes(const int32_t* lanes) {
     _mm_store_si128(velocity + 1, stepHi);
     _mm_store_si128(reinterpret_cast<__m128i*>(residual), rLo);
     _mm_store_si128(reinterpret_cast<__m128i*>(residual + 4), rHi);
-    mask = n.moved ? kParent : 0u;
+    // Which fields have a residual: the lanes that are not zero (the last three always are).
+    mask = (n.moved ? kParent : 0u) | (NonZeroLanes(rLo, rHi) & ((1u << kPoseFields) - 1));
   } else {
     // Written whole, from nothing moving.
     _mm_store_si128(velocity, _mm_setzero_si128());
     _mm_store_si128(velocity + 1, _mm_setzero_si128());
     _mm_store_si128(reinterpret_cast<__m128i*>(residual), qLo);
     _mm_store_si128(reinterpret_cast<__m128i*>(residual + 4), qHi);
-    mask = kFresh | kParent;
+    mask = kFresh | kParent | (NonZeroLanes(qLo, qHi) & ((1u << kPoseFields) - 1));
   }
   _mm_store_si128(v, qLo);
   _mm_store_si128(v + 1, qHi);
-  // Which fields have a residual: the lanes that are not zero (the last three always are).
-  const uint32_t zeroLanes = ZeroLanes(residual) | ZeroLanes(residual + 4) << 4;
-  mask |= ~zeroLanes & ((1u << kPoseFields) - 1);
 #else
   std::memcpy(n.raw, raw, sizeof raw);
   for (int f = 0; f < kLanes; ++f) q[f] = f < kPoseFields ? Quantise(raw[f], kScales[f]) : 0;
