@@ -352,15 +352,19 @@ void SceneTrackWriter::Write(ByteWriter& out, bool key, SpriteTableWriter& sprit
 // tree stands still in such a frame: a node's parent is the one it had, and the nodes above it
 // that changed are on the list themselves.
 void SceneTrackWriter::WriteTouched() {
-  // A bit a rank: read back in rank order, without sorting.
+  // A bit a rank: read back in rank order, without sorting. What the loop reads of this writer
+  // is held in locals (the bits it sets could otherwise be anything it reads).
+  const int32_t* const nodeOf = nodeOfObject_.data();
+  const size_t objects = nodeOfObject_.size();
+  const Node* const nodes = nodes_.data();
+  const uint64_t shownFrame = shownFrame_;
+  uint64_t* const ranks = touchedRanks_.data();
   for (const Transform* t : Transform::touched()) {
     if (!t) continue;
     const ObjectHandle h = t->gameObject().handle();
-    if (h.index >= nodeOfObject_.size()) continue;
-    const int32_t index = nodeOfObject_[h.index];
-    if (index < 0) continue;
-    const Node& n = nodes_[static_cast<size_t>(index)];
-    if (n.handle == h && n.shown == shownFrame_) touchedRanks_[n.rank >> 6] |= uint64_t{1} << (n.rank & 63);
+    if (h.index >= objects || nodeOf[h.index] < 0) continue;
+    const Node& n = nodes[nodeOf[h.index]];
+    if (n.handle == h && n.shown == shownFrame) ranks[n.rank >> 6] |= uint64_t{1} << (n.rank & 63);
   }
   for (size_t word = 0; word < touchedRanks_.size(); ++word) {
     for (uint64_t bits = touchedRanks_[word]; bits; bits &= bits - 1) {
