@@ -13,9 +13,13 @@ void ParticleUpdateSystem::AfterLateUpdate(float dt) {
   scaledStep_ = dt;
   unscaledStep_ = unscaled;
   iterating_ = true;
+  liveEffects_ = 0;
   for (size_t i = 0; i < systems_.size(); ++i) {
     ParticleSystem* p = systems_[i];
-    if (p && p->isActiveAndEnabled()) p->Step(p->useUnscaledTime ? unscaled : dt);
+    if (p && p->isActiveAndEnabled()) {
+      p->Step(p->useUnscaledTime ? unscaled : dt);
+      liveEffects_ += p->particles().empty() ? 0 : 1;
+    }
   }
   iterating_ = false;
   std::erase(systems_, nullptr);

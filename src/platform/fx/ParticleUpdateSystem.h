@@ -25,11 +25,14 @@ class ParticleUpdateSystem : public EngineSystem {
   // The steps this frame's systems took: scaled, and unscaled (for those on unscaled time).
   float scaledStep() const { return scaledStep_; }
   float unscaledStep() const { return unscaledStep_; }
+  // How many of them hold particles after this frame's step.
+  int liveEffects() const { return liveEffects_; }
 
  private:
   std::vector<ParticleSystem*> systems_;  // unregistered slots are null until the loop ends
   bool iterating_ = false;
   float scaledStep_ = 0, unscaledStep_ = 0;
+  int liveEffects_ = 0;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ struct DrawFrame {
   // Writing: the steps the particle effects took this frame (scaled, and unscaled for those on
   // unscaled time).
   float particleStep = 0, particleUnscaledStep = 0;
+  bool particlesLive = false;  // some effect holds particles
 };
 
 }  // namespace engine

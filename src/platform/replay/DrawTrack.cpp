@@ -167,8 +167,8 @@ void DrawTrackWriter::Frame(const DrawFrame& f, SceneTrackWriter* scene) {
     flags |= kBackground;
   if (key || f.timeScale != last_.timeScale) flags |= kScale;
   if (scene) flags |= kScene;
-  // A scene without particle effects writes nothing for them.
-  if (scene && (!scene->particleSystems().empty() || particles_.live())) flags |= kParticles;
+  // A frame without a live particle, here or still shown by the reader, writes nothing for them.
+  if (scene && (f.particlesLive || particles_.live())) flags |= kParticles;
   if (!f.groups.empty()) flags |= kItemGroups;
   out_.Unsigned(flags);
   if (flags & kSteps) out_.Unsigned(static_cast<uint32_t>(du)), out_.Unsigned(static_cast<uint32_t>(ds));

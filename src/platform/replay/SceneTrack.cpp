@@ -99,6 +99,7 @@ void SceneTrackWriter::Prepare(DrawFrame& f) {
     if (const auto* effects = engine->GetSystem<ParticleUpdateSystem>()) {
       f.particleStep = effects->scaledStep();
       f.particleUnscaledStep = effects->unscaledStep();
+      f.particlesLive = effects->liveEffects() > 0;
     }
   for (const Slot& s : drawn_) {
     if (!s.renderer->enabled() || !s.renderer->gameObject().activeInHierarchy()) continue;
