@@ -45,7 +45,6 @@ struct ParticleBurst {
 
 enum class SimulationSpace { Local, World };
 
-
 class ParticleSystem : public Renderer {
  public:
   ParticleSystem();

@@ -238,14 +238,14 @@ void ParticleTrackWriter::Write(ByteWriter& out, SpriteTableWriter& sprites,
       if (!e.known || std::memcmp(pose, e.pose, sizeof pose) != 0) mask |= kPose;
     }
     // Look and pose first: the reader steps with them.
-    look_.Clear();
-    if (mask & kLook) PutLook(look_, e, ps, sprites);
+    lookAndPose_.Clear();
+    if (mask & kLook) PutLook(lookAndPose_, e, ps, sprites);
     if (mask & kPose) {
       uint32_t changed = 0;
       for (int f = 0; f < ParticleEffect::kPoseFields; ++f) changed |= pose[f] != e.pose[f] ? 1u << f : 0u;
-      look_.Unsigned(changed);
+      lookAndPose_.Unsigned(changed);
       for (int f = 0; f < ParticleEffect::kPoseFields; ++f)
-        if (changed & (1u << f)) look_.Signed(Sub32(pose[f], e.pose[f]));
+        if (changed & (1u << f)) lookAndPose_.Signed(Sub32(pose[f], e.pose[f]));
       std::memcpy(e.pose, pose, sizeof pose);
     }
     if (mask & kShow) e.visible = true, shown_.push_back(slot.id);
@@ -265,7 +265,7 @@ void ParticleTrackWriter::Write(ByteWriter& out, SpriteTableWriter& sprites,
     if (mask == 0) continue;  // moved by the rule alone
     PutId(slot.id);
     records_.Unsigned(mask);
-    records_.Append(look_);
+    records_.Append(lookAndPose_);
     if (mask & (kBorn | kWhole)) {
       const size_t from = mask & kWhole ? 0 : kept;
       records_.Unsigned(live.size() - from);

@@ -73,7 +73,7 @@ class ParticleTrackWriter {
   uint32_t scaledBits_ = 0, unscaledBits_ = 0;
   bool stepsKnown_ = false;
   uint64_t frame_ = 0;
-  ByteWriter records_, look_;
+  ByteWriter records_, lookAndPose_;
   uint32_t recordCount_ = 0;
   int64_t lastId_ = 0;
 };

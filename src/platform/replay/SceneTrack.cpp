@@ -433,7 +433,6 @@ void SceneTrackWriter::WriteAll(SpriteTableWriter& sprites) {
   shownFrame_ = frame_;
 }
 
-
 // ---- reading ------------------------------------------------------------------------------------
 
 void SceneTrackReader::Clear() {
